@@ -1,0 +1,353 @@
+#include "app/MainWindow.h"
+
+#include <QComboBox>
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QSlider>
+#include <QThread>
+#include <QTimer>
+
+#include "app/Pictures.h"
+#include "app/Shapes.h"
+#include "connect/Page_Connect.h"
+#include "connect/Window_Data.h"
+#include "global/Page_Global.h"
+#include "link/MidiKit.h"
+#include "link/MidiPorts.h"
+#include "model/BitHelpers.h"
+#include "model/Module1.h"
+#include "preset/Page_Preset.h"
+#include "songset/Page_SongSet.h"
+#include "switch/Page_Switch.h"
+
+namespace {
+
+MainWindow*& Instance() {
+  static MainWindow* window = nullptr;
+  return window;
+}
+
+struct PageButtonSpec {
+  const char* button;
+  const char* caption;
+  const char* bar;
+  int x;
+};
+
+// Page buttons and their strips, left to right; row order is the
+// navigation table's (Preset, Song/Set, Switch, Global, Option).
+constexpr PageButtonSpec kPageButtons[5] = {
+    {"Btn_Preset", "PRESET", "Bar_Preset", 25},
+    {"Btn_SongSet", "SONG/SET", "Bar_SongSet", 125},
+    {"Btn_Switch", "SWITCH", "Bar_Switch", 225},
+    {"Btn_Global", "GLOBAL", "Bar_Global", 325},
+    {"Btn_Option", "OPTION", "Bar_Option", 425},
+};
+constexpr int kPageButtonY = 35;
+constexpr int kBarY = 65;
+constexpr QSize kPageButtonSize(100, 30);
+constexpr QSize kBarSize(100, 5);
+constexpr QPoint kPagePos(25, 100);
+
+// Rows of CB_Area1: the dump area codes 0 to 5.
+const char* const kAreaRows[6] = {" ALL DATA", "  PRESET", "   SONG", "   SET", "  SWITCH", "  GLOBAL"};
+
+QFont SystemFont(int pointSize, bool bold) {
+  QFont f = QWidget().font();
+  if (pointSize > 0) f.setPointSize(pointSize);
+  f.setBold(bold);
+  return f;
+}
+
+QLabel* MakeLabel(QWidget* parent, const char* name, QRect geometry, const QString& text, const QFont& font,
+                  Qt::Alignment align) {
+  auto* l = new QLabel(text, parent);
+  l->setObjectName(QString::fromLatin1(name));
+  l->setGeometry(geometry);
+  l->setFont(font);
+  l->setAlignment(align | Qt::AlignVCenter);
+  l->setStyleSheet(QStringLiteral("color: #FFFFFF; background: transparent;"));
+  l->setTextInteractionFlags(Qt::NoTextInteraction);
+  l->setWordWrap(false);
+  return l;
+}
+
+template <typename PageT>
+PageT* MakePage(QWidget* parent, const char* name) {
+  auto* page = new PageT(parent);
+  page->setObjectName(QString::fromLatin1(name));
+  page->move(kPagePos);
+  page->setAutoFillBackground(false);
+  page->setAttribute(Qt::WA_TranslucentBackground);
+  return page;
+}
+
+}  // namespace
+
+MainWindow* MainWindow::Main() {
+  auto& window = Instance();
+  if (window == nullptr) {
+    window = new MainWindow();
+    window->Event_Open();
+  }
+  return window;
+}
+
+void MainWindow::Discard() {
+  delete Instance();
+  Instance() = nullptr;
+}
+
+MainWindow::MainWindow() : QWidget(nullptr) {
+  setObjectName(QStringLiteral("Main"));
+  setWindowTitle(QStringLiteral("TAVRIN Editor v1.30"));
+  setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                 Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+  setFixedSize(1195, 800);
+  setAutoFillBackground(true);
+  QPalette pal = palette();
+  pal.setColor(QPalette::Window, QColor(0x1F, 0x1F, 0x1F));
+  setPalette(pal);
+  BuildForm();
+}
+
+MainWindow::~MainWindow() = default;
+
+void MainWindow::BuildForm() {
+  label_Connect_ = MakeLabel(this, "Label_Connect", QRect(550, 25, 213, 20), QStringLiteral("Not Connected ..."),
+                             SystemFont(13, true), Qt::AlignLeft);
+
+  progressBar1_ = new QProgressBar(this);
+  progressBar1_->setObjectName(QStringLiteral("ProgressBar1"));
+  progressBar1_->setGeometry(550, 53, 280, 10);
+  progressBar1_->setRange(0, 100);
+  progressBar1_->setValue(0);
+  progressBar1_->setTextVisible(false);
+
+  area_Logo_ = new Canvas(this);
+  area_Logo_->setObjectName(QStringLiteral("Area_Logo"));
+  area_Logo_->setGeometry(851, 23, 324, 40);
+  area_Logo_->setFocusPolicy(Qt::NoFocus);
+  connect(area_Logo_, &Canvas::DoubleClick, this, &MainWindow::Area_Logo_DoubleClick);
+
+  label_Percent_ = MakeLabel(this, "Label_Percent", QRect(784, 25, 43, 20), QStringLiteral("0 %"),
+                             SystemFont(13, false), Qt::AlignRight);
+
+  QFont buttonFont(QStringLiteral("Arial"), 14);
+  buttonFont.setBold(true);
+  buttonFont.setItalic(true);
+  for (int i = 0; i < 5; ++i) {
+    auto* b = new QPushButton(QString::fromLatin1(kPageButtons[i].caption), this);
+    b->setObjectName(QString::fromLatin1(kPageButtons[i].button));
+    b->setGeometry(QRect(QPoint(kPageButtons[i].x, kPageButtonY), kPageButtonSize));
+    b->setFont(buttonFont);
+    b->setFocusPolicy(Qt::NoFocus);
+    pageButtons_[i] = b;
+  }
+  for (int i = 0; i < 5; ++i) {
+    auto* bar = new RoundRectangle(this);
+    bar->setObjectName(QString::fromLatin1(kPageButtons[i].bar));
+    bar->setGeometry(QRect(QPoint(kPageButtons[i].x, kBarY), kBarSize));
+    bar->SetFillColor(QColor(0xFF, 0x80, 0x00));
+    bar->SetBorderColor(QColor(0, 0, 0));
+    bar->SetBorderWidth(1);
+    bar->SetCorner(5, 5);
+    bar->hide();
+    bars_[i] = bar;
+  }
+  connect(pageButtons_[0], &QPushButton::clicked, this, &MainWindow::Btn_Preset_Action);
+  connect(pageButtons_[1], &QPushButton::clicked, this, &MainWindow::Btn_SongSet_Action);
+  connect(pageButtons_[2], &QPushButton::clicked, this, &MainWindow::Btn_Switch_Action);
+  connect(pageButtons_[3], &QPushButton::clicked, this, &MainWindow::Btn_Global_Action);
+  connect(pageButtons_[4], &QPushButton::clicked, this, &MainWindow::Btn_Option_Action);
+
+  page_Connect1_ = MakePage<Page_Connect>(this, "Page_Connect1");
+  page_Global1_ = MakePage<Page_Global>(this, "Page_Global1");
+  page_SongSet1_ = MakePage<Page_SongSet>(this, "Page_SongSet1");
+  page_Preset1_ = MakePage<Page_Preset>(this, "Page_Preset1");
+  page_Switch1_ = MakePage<Page_Switch>(this, "Page_Switch1");
+
+  labelS_ = MakeLabel(this, "LabelS", QRect(695, 70, 133, 15), QString(), SystemFont(0, false), Qt::AlignRight);
+}
+
+void MainWindow::Event_Open() {
+  FillControlTables();
+  IniOpen();
+}
+
+void MainWindow::FillControlTables() {
+  // Picture tables: the loop grid draws only from these.
+  auto pictures = [](int from, int count) {
+    std::vector<const QPixmap*> table;
+    table.reserve(count);
+    const QStringList& names = Pictures::AllNames();
+    for (int i = 0; i < count; ++i) table.push_back(Pictures::Get(names[from + i]));
+    return table;
+  };
+  Module1.SelectLpN_IMG = pictures(0, 17);
+  Module1.SelectLpP_IMG = pictures(17, 14);
+  Module1.SelectLpC_IMG = pictures(31, 14);
+  Module1.SelectLpCP_IMG = pictures(45, 14);
+  Module1.SelectSg_IMG = pictures(59, 15);
+  Module1.SelectSgP_IMG = pictures(74, 14);
+
+  Module1.SelectArea_CB = {page_Connect1_->CB_Area1, page_Connect1_->CB_Area2, page_Connect1_->CB_Area3};
+}
+
+void MainWindow::IniOpen() {
+  Page_Connect* pc = page_Connect1_;
+  area_Logo_->SetBackdrop(Pictures::Logo());
+  Module1.ChkBitConnect = 0;
+  Module1.ChkBitData = 0;
+  labelS_->hide();
+
+  pc->show();
+  page_Preset1_->hide();
+  page_SongSet1_->hide();
+  page_Switch1_->hide();
+  page_Global1_->hide();
+
+  Btn_Option()->setEnabled(true);
+  Btn_Preset()->setEnabled(false);
+  Btn_SongSet()->setEnabled(false);
+  Btn_Switch()->setEnabled(false);
+  Btn_Global()->setEnabled(false);
+
+  Bar_Option()->show();
+  Bar_Preset()->hide();
+  Bar_SongSet()->hide();
+  Bar_Switch()->hide();
+  Bar_Global()->hide();
+
+  pc->Tmr_Tx->stop();
+  pc->Tmr_Rx->stop();
+  pc->Tmr_Err->stop();
+  pc->Tmr_Disp->stop();
+  page_Global1_->Timer1->stop();
+
+  for (QPushButton* b : {pc->Btn_Connect, pc->Btn_Dump, pc->Btn_Load, pc->Btn_Save, pc->Btn_Firmware, pc->Btn_Update})
+    b->setEnabled(false);
+
+  progressBar1_->setValue(0);
+  label_Percent_->clear();
+
+  // Filling the port menus must not count as the user choosing a port.
+  {
+    const QSignalBlocker blockIn(pc->PMenu_MidiIn);
+    const QSignalBlocker blockOut(pc->PMenu_MidiOut);
+    pc->PMenu_MidiIn->clear();
+    pc->PMenu_MidiOut->clear();
+    const MidiPortList ports = ListMidiPorts(CurrentMidiKit());
+    pc->PMenu_MidiIn->addItems(ports.InNames);
+    pc->PMenu_MidiOut->addItems(ports.OutNames);
+    StorePortRows(ports, Module1.MidiInCnt, Module1.MidiOutCnt);
+    pc->PMenu_MidiIn->setCurrentIndex(-1);
+    pc->PMenu_MidiOut->setCurrentIndex(-1);
+  }
+
+  pc->Slider1->setMaximum(20);
+  pc->Slider1->setMinimum(0);
+  pc->Slider1->setValue(20);
+  Module1.MidiSpeed = 10;
+
+  QComboBox* area1 = Module1.SelectArea_CB[0];
+  QComboBox* area2 = Module1.SelectArea_CB[1];
+  QComboBox* area3 = Module1.SelectArea_CB[2];
+  {
+    const QSignalBlocker b1(area1);
+    const QSignalBlocker b2(area2);
+    const QSignalBlocker b3(area3);
+    area1->clear();
+    area2->clear();
+    area3->clear();
+    for (const char* row : kAreaRows) area1->addItem(QString::fromLatin1(row));
+    area1->setCurrentIndex(0);
+  }
+  area1->setEnabled(false);
+  area2->setEnabled(false);
+  area3->setEnabled(false);
+}
+
+void MainWindow::ShowPage(int row) {
+  QWidget* pages[5] = {page_Preset1_, page_SongSet1_, page_Switch1_, page_Global1_, page_Connect1_};
+  QWidget* own = pages[row];
+  for (QWidget* p : {static_cast<QWidget*>(page_Connect1_), static_cast<QWidget*>(page_Preset1_),
+                     static_cast<QWidget*>(page_SongSet1_), static_cast<QWidget*>(page_Switch1_),
+                     static_cast<QWidget*>(page_Global1_)})
+    if (p != own) p->hide();
+  DelayScreen();
+  own->show();
+  const int barOrder[5] = {4, 0, 1, 2, 3};  // Option, Preset, Song/Set, Switch, Global
+  for (int b : barOrder) bars_[b]->setVisible(b == row);
+}
+
+void MainWindow::Btn_Preset_Action() {
+  ShowPage(0);
+  // Redraw what the Switch and Global pages may have changed, with no loop
+  // grid cell left selected.
+  Page_Preset* page = page_Preset1_;
+  page->ResetPageProperties();
+  page->PresetChange = 1;
+  page->DisplayMidiPage(Module1.PresetMidiPage);
+  page->DisplaySwitchTitle(Module1.PresetPgNr);
+  page->DisplayLoopOrder(Module1.PresetNumber);
+}
+
+void MainWindow::Btn_SongSet_Action() { ShowPage(1); }
+
+void MainWindow::Btn_Switch_Action() {
+  ShowPage(2);
+  page_Switch1_->ResetPageProperties();
+  page_Switch1_->DisplaySwitchCB(Module1.SwitchSelectedSw);
+}
+
+void MainWindow::Btn_Global_Action() { ShowPage(3); }
+
+void MainWindow::Btn_Option_Action() { ShowPage(4); }
+
+void MainWindow::DelayScreen() {
+  QElapsedTimer clock;
+  clock.start();
+  for (int pass = 0; pass < 10000; ++pass) {
+    QThread::yieldCurrentThread();
+    repaint();
+    if (clock.nsecsElapsed() >= 10'000'000) return;
+  }
+}
+
+void MainWindow::DisplayFull() {
+  auto step = [this](const char* name) {
+    if (OnDisplayStep) OnDisplayStep(name);
+  };
+  page_Global1_->ResetPageProperties();
+  page_SongSet1_->ResetPageProperties();
+  page_Preset1_->ResetPageProperties();
+  page_Switch1_->ResetPageProperties();
+  step("FillGlobalControls");
+  page_Global1_->FillGlobalControls();
+  step("IniDisplayGlobalCB");
+  page_Global1_->IniDisplayGlobalCB();
+  step("IniDisplaySwitch");
+  page_Switch1_->IniDisplaySwitch();
+  step("IniDisplaySongSet");
+  page_SongSet1_->IniDisplaySongSet();
+  step("IniDisplayPreset");
+  page_Preset1_->IniDisplayPreset();
+}
+
+void MainWindow::Area_Logo_DoubleClick(int, int) {
+  if (Module1.ChkBitData != 1) return;
+  Window_Data* w = Window_Data::Instance();
+  w->show();
+  w->raise();
+  w->activateWindow();
+}
+
+std::int64_t MainWindow::BitTest(std::int64_t value, int bit) { return Bits::BitTest(value, bit); }
+std::int64_t MainWindow::BitClear(std::int64_t value, int bit) { return Bits::BitClear(value, bit); }
+std::int64_t MainWindow::BitSet(std::int64_t value, int bit) { return Bits::BitSet(value, bit); }
+std::int64_t MainWindow::NibbleHCapture(std::int64_t value) { return Bits::NibbleHCapture(value); }
+std::int64_t MainWindow::NibbleLCapture(std::int64_t value) { return Bits::NibbleLCapture(value); }
+std::int64_t MainWindow::Swap(std::int64_t value) { return Bits::Swap(value); }

@@ -1,0 +1,96 @@
+#pragma once
+
+#include <QWidget>
+
+#include <cstdint>
+#include <functional>
+
+class QLabel;
+class QProgressBar;
+class QPushButton;
+class Canvas;
+class RoundRectangle;
+class Page_Connect;
+class Page_Global;
+class Page_SongSet;
+class Page_Preset;
+class Page_Switch;
+
+// The editor's one window: page buttons with their strips, the five pages
+// stacked at one place, the logo and the status display.
+class MainWindow : public QWidget {
+  Q_OBJECT
+ public:
+  // The program's one main window, created (and opened) on the first call.
+  static MainWindow* Main();
+  // Destroys the window so that the next Main() builds a fresh one (tests).
+  static void Discard();
+
+  // Control accessors.
+  QLabel* Label_Connect() const { return label_Connect_; }
+  QProgressBar* ProgressBar1() const { return progressBar1_; }
+  Canvas* Area_Logo() const { return area_Logo_; }
+  QLabel* Label_Percent() const { return label_Percent_; }
+  QPushButton* Btn_Preset() const { return pageButtons_[0]; }
+  QPushButton* Btn_SongSet() const { return pageButtons_[1]; }
+  QPushButton* Btn_Switch() const { return pageButtons_[2]; }
+  QPushButton* Btn_Global() const { return pageButtons_[3]; }
+  QPushButton* Btn_Option() const { return pageButtons_[4]; }
+  RoundRectangle* Bar_Preset() const { return bars_[0]; }
+  RoundRectangle* Bar_SongSet() const { return bars_[1]; }
+  RoundRectangle* Bar_Switch() const { return bars_[2]; }
+  RoundRectangle* Bar_Global() const { return bars_[3]; }
+  RoundRectangle* Bar_Option() const { return bars_[4]; }
+  Page_Connect* Page_Connect1() const { return page_Connect1_; }
+  Page_Global* Page_Global1() const { return page_Global1_; }
+  Page_SongSet* Page_SongSet1() const { return page_SongSet1_; }
+  Page_Preset* Page_Preset1() const { return page_Preset1_; }
+  Page_Switch* Page_Switch1() const { return page_Switch1_; }
+  QLabel* LabelS() const { return labelS_; }
+
+  // Page navigation.
+  void Btn_Preset_Action();
+  void Btn_SongSet_Action();
+  void Btn_Switch_Action();
+  void Btn_Global_Action();
+  void Btn_Option_Action();
+  void DelayScreen();
+  // Redraws the Global, Switch, Song/Set and Preset pages after new data.
+  void DisplayFull();
+  void Area_Logo_DoubleClick(int x, int y);
+
+  // Bit helpers for the pages.
+  static std::int64_t BitTest(std::int64_t value, int bit);
+  static std::int64_t BitClear(std::int64_t value, int bit);
+  static std::int64_t BitSet(std::int64_t value, int bit);
+  static std::int64_t NibbleHCapture(std::int64_t value);
+  static std::int64_t NibbleLCapture(std::int64_t value);
+  static std::int64_t Swap(std::int64_t value);
+
+  // Told the name of each page operation that DisplayFull runs, just before
+  // it runs; lets tests see the order.
+  std::function<void(const char*)> OnDisplayStep;
+
+ private:
+  MainWindow();
+  ~MainWindow() override;
+  void BuildForm();
+  void Event_Open();
+  void FillControlTables();
+  void IniOpen();
+  // Shows the page of row `row` of the navigation table (0 Preset .. 4 Option).
+  void ShowPage(int row);
+
+  QLabel* label_Connect_ = nullptr;
+  QProgressBar* progressBar1_ = nullptr;
+  Canvas* area_Logo_ = nullptr;
+  QLabel* label_Percent_ = nullptr;
+  QPushButton* pageButtons_[5] = {};
+  RoundRectangle* bars_[5] = {};
+  Page_Connect* page_Connect1_ = nullptr;
+  Page_Global* page_Global1_ = nullptr;
+  Page_SongSet* page_SongSet1_ = nullptr;
+  Page_Preset* page_Preset1_ = nullptr;
+  Page_Switch* page_Switch1_ = nullptr;
+  QLabel* labelS_ = nullptr;
+};

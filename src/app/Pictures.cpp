@@ -1,0 +1,91 @@
+#include "app/Pictures.h"
+
+#include <QHash>
+#include <QPixmap>
+#include <QStringList>
+
+#include <memory>
+
+// The pictures live in a static library; make sure the linker keeps them.
+static void EnsurePictureResources() {
+  static const bool done = [] {
+    Q_INIT_RESOURCE(pictures);
+    return true;
+  }();
+  (void)done;
+}
+
+namespace Pictures {
+namespace {
+
+QString& Folder() {
+  static QString folder = QStringLiteral(":/pictures");
+  return folder;
+}
+
+// Loaded pictures stay at a fixed address for the whole run, so every table
+// and canvas can hold a plain pointer to the one shared object.
+QHash<QString, std::shared_ptr<QPixmap>>& Cache() {
+  static QHash<QString, std::shared_ptr<QPixmap>> cache;
+  return cache;
+}
+
+}  // namespace
+
+const QPixmap* Get(const QString& name) {
+  EnsurePictureResources();
+  auto& cache = Cache();
+  auto it = cache.find(name);
+  if (it != cache.end()) return it->get();
+  auto picture = std::make_shared<QPixmap>();
+  if (!picture->load(Folder() + QLatin1Char('/') + name + QStringLiteral(".png"), "PNG"))
+    return nullptr;  // not cached: the next call tries the file again
+  cache.insert(name, picture);
+  return picture.get();
+}
+
+void SetFolder(const QString& folder) {
+  Folder() = folder;
+  Cache().clear();
+}
+
+const QStringList& AllNames() {
+  static const QStringList names = [] {
+    QStringList list;
+    const QStringList stems = {"L1", "L2", "L3", "L4", "L5", "L6", "L7",
+                               "VL", "OL", "OR", "BM", "VA", "VB", "VS"};
+    for (const auto& s : stems) list << "n" + s;
+    list << "nMN" << "nST" << "nEM";
+    for (const char* look : {"p", "c", "cp"})
+      for (const auto& s : stems) list << QString::fromLatin1(look) + s;
+    for (int i = 0; i < 14; ++i) list << QStringLiteral("Sg%1").arg(i, 2, 10, QLatin1Char('0'));
+    list << "sg14";
+    for (int i = 0; i < 14; ++i) list << QStringLiteral("SgP%1").arg(i, 2, 10, QLatin1Char('0'));
+    list << "Logo" << "nIN";
+    return list;
+  }();
+  return names;
+}
+
+#define TAVRIN_DEFINE_LOOK(stem)                                   \
+  const QPixmap* n##stem() { return Get(QStringLiteral("n" #stem)); } \
+  const QPixmap* p##stem() { return Get(QStringLiteral("p" #stem)); } \
+  const QPixmap* c##stem() { return Get(QStringLiteral("c" #stem)); } \
+  const QPixmap* cp##stem() { return Get(QStringLiteral("cp" #stem)); }
+TAVRIN_LOOP_ELEMENTS(TAVRIN_DEFINE_LOOK)
+#undef TAVRIN_DEFINE_LOOK
+
+#define TAVRIN_DEFINE_JOINT(num)                                      \
+  const QPixmap* Sg##num() { return Get(QStringLiteral("Sg" #num)); } \
+  const QPixmap* SgP##num() { return Get(QStringLiteral("SgP" #num)); }
+TAVRIN_JOINT_NUMBERS(TAVRIN_DEFINE_JOINT)
+#undef TAVRIN_DEFINE_JOINT
+
+const QPixmap* Logo() { return Get(QStringLiteral("Logo")); }
+const QPixmap* nIN() { return Get(QStringLiteral("nIN")); }
+const QPixmap* nMN() { return Get(QStringLiteral("nMN")); }
+const QPixmap* nST() { return Get(QStringLiteral("nST")); }
+const QPixmap* nEM() { return Get(QStringLiteral("nEM")); }
+const QPixmap* sg14() { return Get(QStringLiteral("sg14")); }
+
+}  // namespace Pictures

@@ -1,0 +1,36 @@
+#include <QApplication>
+#include <QFileDialog>
+#include <QMessageBox>
+
+#include "model/Prompts.h"
+
+namespace {
+
+class QtPrompts : public Prompts {
+ public:
+  void Message(const QString& text) override {
+    QMessageBox::information(QApplication::activeWindow(), QString(), text, QMessageBox::Ok);
+  }
+  bool Confirm(const QString& text) override {
+    return QMessageBox::question(QApplication::activeWindow(), QString(), text,
+                                 QMessageBox::Ok | QMessageBox::Cancel, QMessageBox::Cancel) ==
+           QMessageBox::Ok;
+  }
+  QString OpenFileName(const QString& fileType) override {
+    return QFileDialog::getOpenFileName(QApplication::activeWindow(), QString(), QString(), fileType);
+  }
+  QString SaveFileName(const QString& fileType) override {
+    return QFileDialog::getSaveFileName(QApplication::activeWindow(), QString(), QString(), fileType);
+  }
+};
+
+Prompts* installed = nullptr;
+
+}  // namespace
+
+Prompts& CurrentPrompts() {
+  static QtPrompts qtPrompts;
+  return installed ? *installed : qtPrompts;
+}
+
+void InstallPrompts(Prompts* prompts) { installed = prompts; }

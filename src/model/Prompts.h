@@ -1,0 +1,22 @@
+#pragma once
+// Message boxes and file dialogs go through this interface so that tests can
+// answer them; the program installs the Qt implementation.
+
+#include <QString>
+
+class Prompts {
+ public:
+  virtual ~Prompts() = default;
+  // One-button box.
+  virtual void Message(const QString& text) = 0;
+  // OK / Cancel box; true when the user chose OK.
+  virtual bool Confirm(const QString& text) = 0;
+  // Open and save dialogs with one file type such as "Syx File (*.syx)".
+  // An empty result means the user cancelled.
+  virtual QString OpenFileName(const QString& fileType) = 0;
+  virtual QString SaveFileName(const QString& fileType) = 0;
+};
+
+Prompts& CurrentPrompts();
+// Does not take ownership; nullptr goes back to the Qt dialogs.
+void InstallPrompts(Prompts* prompts);

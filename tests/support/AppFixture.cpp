@@ -1,0 +1,22 @@
+#include "support/AppFixture.h"
+
+#include "connect/Window_Data.h"
+#include "support/DeviceListKit.h"
+
+std::unique_ptr<MidiKit> AppFixture::MakeKit() {
+  return std::make_unique<DeviceListKit>(std::vector<std::optional<MidiDeviceInfo>>{});
+}
+
+void AppFixture::SetUp() {
+  MainWindow::Discard();
+  Module1.ResetToStart();
+  InstallMidiKit(MakeKit());
+  main = MainWindow::Main();
+}
+
+void AppFixture::TearDown() {
+  if (auto* w = Window_Data::Existing()) delete w;
+  MainWindow::Discard();
+  Module1.ResetToStart();
+  InstallMidiKit(nullptr);
+}
