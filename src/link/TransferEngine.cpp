@@ -1,0 +1,619 @@
+#include "link/TransferEngine.h"
+
+#include <QFile>
+
+#include <algorithm>
+
+#include "link/MidiKit.h"
+#include "link/SysExMessages.h"
+
+namespace {
+
+QString Digits(std::int64_t n, int width) { return QStringLiteral("%1").arg(n, width, 10, QLatin1Char('0')); }
+
+// The item's row of block messages in the block-message images, or nullptr
+// when the item does not exist.
+const Byte* SyxRowOf(const SharedState& s, int blockType, std::int64_t item) {
+  const BlockTypeInfo* type = BlockTypeOf(blockType);
+  if (type == nullptr || item < 0 || item > type->LastItem) return nullptr;
+  const auto i = static_cast<std::size_t>(item);
+  switch (blockType) {
+    case 0: return s.SyxPreset[i].data();
+    case 1: return s.SyxSong[i].data();
+    case 2: return s.SyxSet[i].data();
+    case 3: return s.SyxSwitch[i].data();
+    case 4: return s.SyxPageTitle.data();
+    default: return s.SyxGlobal.data();
+  }
+}
+
+// Rows of the FROM list of each dump area (area rows 1 to 4): presets with
+// the global preset, songs, sets, switch pages.
+int AreaItemRows(int area) {
+  switch (area) {
+    case 1: return 641;
+    case 2: return 480;
+    case 3: return 60;
+    case 4: return 6;
+    default: return 0;
+  }
+}
+
+// A stream that keeps sending cannot hold the GUI thread in a drain forever.
+constexpr int MaxDrainEvents = 100000;
+
+}  // namespace
+
+TransferEngine::TransferEngine(TransferHost& host, TransferProperties properties, SharedState& state)
+    : host_(host), p_(properties), s_(state) {}
+
+// ---- Commands ---------------------------------------------------------------
+
+void TransferEngine::Btn_Connect_Action() {
+  SaveStatus();
+  host_.SetStatusText(LinkText::Connecting);
+  s_.TmrType = Handshake;
+  TmrRun1();
+}
+
+void TransferEngine::Btn_Load_Action() {
+  if (s_.ChkBitData == 1 && !host_.Confirm(LinkText::Continue)) return;
+  SaveStatus();
+  host_.SetStatusText(LinkText::Loading);
+  s_.TmrType = LoadAll;
+  TmrRun1();
+}
+
+bool TransferEngine::ValidArea(const DumpAreaRows& rows) const {
+  if (rows.Area < 0) return false;
+  const int count = AreaItemRows(rows.Area);
+  if (count == 0) return true;  // all data, global: no item range
+  return rows.From >= 0 && rows.To >= 0 && rows.From + rows.To < count;
+}
+
+void TransferEngine::Btn_Dump_Action() {
+  const DumpAreaRows rows = host_.AreaRows();
+  // Without a FROM and TO item that exist there is no range to send.
+  if (!ValidArea(rows)) return;
+  if (s_.ChkBitData == 1 && !host_.Confirm(LinkText::Continue)) return;
+  SaveStatus();
+  host_.SetStatusText(LinkText::Dumping);
+  p_.Add[0] = rows.Area >= 5 ? 6 : rows.Area;
+  p_.Add[1] = rows.From;
+  p_.Add[2] = rows.To;
+  s_.TmrType = p_.Add[0] == 0 ? DumpAll : DumpArea;
+  host_.FileMake();
+  TmrRun1();
+}
+
+void TransferEngine::Btn_Update_Action() {
+  // The ports may have been searched anew since the file was read: the ids
+  // kept from the earlier choice no longer name the chosen devices.
+  if (!host_.PortsChosen()) {
+    host_.Message(LinkText::SelectPorts);
+    return;
+  }
+  if (!FirmwareReady()) {
+    host_.Message(LinkText::InvalidFirmware);
+    return;
+  }
+  if (s_.ChkBitData == 1 && !host_.Confirm(LinkText::Continue)) return;
+  SaveStatus();
+  host_.SetStatusText(LinkText::FirmwareUpdating);
+  s_.TmrType = FirmwareUpdate;
+  TmrRun1();
+}
+
+void TransferEngine::Btn_Firmware_Action() {
+  if (!host_.PortsChosen()) {
+    host_.Message(LinkText::SelectPorts);
+    return;
+  }
+  const QString path = host_.OpenFirmwareFileName();
+  if (path.isEmpty() || !QFile::exists(path)) return;
+  QFile file(path);
+  FirmwareLines lines;
+  // A file that cannot be cut into whole lines is refused as a whole, so an
+  // earlier good file stays in force and no line without its F7 is ever sent.
+  if (!file.open(QIODevice::ReadOnly) || ReadFirmwareLines(file, lines) != FirmwareReadError::None) {
+    host_.Message(LinkText::InvalidFirmware);
+    return;
+  }
+  SaveStatus();
+  host_.SetStatusText(LinkText::FirmwareLoading);
+  host_.SetProgress(0);
+  host_.SetPercentText(QStringLiteral("0 %"));
+  StoreFirmware(lines);
+  host_.SetUpdateEnabled(true);
+  host_.SetProgress(100);
+  host_.SetPercentText(QStringLiteral("100 %"));
+  host_.SetTimer(LinkTimer::Disp, true);
+}
+
+void TransferEngine::SaveStatus() {
+  // While a status reset is pending the label shows the last operation's
+  // text ("Loading...", "Opening..."), not the status to come back to; the
+  // job start cancels that reset, so the text saved for it stays in force.
+  if (!host_.TimerActive(LinkTimer::Disp)) s_.Connect_Status = host_.StatusText();
+}
+
+void TransferEngine::StoreFirmware(const FirmwareLines& lines) {
+  const std::size_t count = lines.Lines.size();
+  if (p_.FirmwareBuffer.size() < count) p_.FirmwareBuffer.resize(count);
+  if (p_.FirmwareRow.size() < count) p_.FirmwareRow.resize(count, 0);
+  for (auto& row : p_.FirmwareBuffer) row.fill(0);
+  std::fill(p_.FirmwareRow.begin(), p_.FirmwareRow.end(), 0);
+  for (std::size_t n = 0; n < count; ++n) {
+    const auto& line = lines.Lines[n];
+    std::copy(line.begin(), line.end(), p_.FirmwareBuffer[n].begin());
+    p_.FirmwareRow[n] = static_cast<std::int64_t>(line.size()) - 1;
+  }
+  p_.FirmwareLine = lines.LastLine();
+}
+
+bool TransferEngine::FirmwareReady() const {
+  const std::int64_t last = p_.FirmwareLine;
+  if (last < 0 || last >= static_cast<std::int64_t>(p_.FirmwareBuffer.size()) ||
+      last >= static_cast<std::int64_t>(p_.FirmwareRow.size()))
+    return false;
+  for (std::int64_t n = 0; n <= last; ++n) {
+    const std::int64_t end = p_.FirmwareRow[static_cast<std::size_t>(n)];
+    if (end < 0 || end >= Firmware::MaxLineBytes ||
+        p_.FirmwareBuffer[static_cast<std::size_t>(n)][static_cast<std::size_t>(end)] != SysEx::End)
+      return false;
+  }
+  return true;
+}
+
+// ---- Job start ----------------------------------------------------------------
+
+void TransferEngine::TmrRun1() {
+  s_.MidiTxType = 0;
+  s_.MidiTxAddress = 0;
+  s_.SysExCnt0 = s_.SysExCnt1 = s_.SysExCnt2 = s_.SysExCnt4 = 0;
+  p_.FirmwareCnt = 0;
+  s_.ErrorCnt = 0;
+  refusals_ = 0;
+  resendPending_ = false;
+
+  if (s_.TmrType == DumpArea) {
+    s_.MidiTxAddress = p_.Add[1];
+    s_.MidiTxAddressEnd = p_.Add[1] + p_.Add[2];
+    if (p_.Add[0] == 4) {
+      s_.MidiTxAddress = p_.Add[1] * 10;
+      s_.MidiTxAddressEnd = p_.Add[1] * 10 + p_.Add[2] * 10 + 9;
+    } else if (p_.Add[0] == 6) {
+      s_.MidiTxAddress = 0;
+      s_.MidiTxAddressEnd = 0;
+    }
+  }
+  const std::int64_t n = s_.MidiTxAddressEnd - s_.MidiTxAddress + 1;
+  if (p_.Add[0] == 1 || p_.Add[0] == 3 || p_.Add[0] == 6)
+    p_.TxParameter = n * 4;
+  else if (p_.Add[0] == 2)
+    p_.TxParameter = n * 2;
+  else
+    p_.TxParameter = n * 2 + 4;
+
+  // The old streams go first: a device cannot be opened twice.
+  MidiKit& kit = CurrentMidiKit();
+  s_.MIDIOutput.reset();
+  int outError = 0;
+  s_.MIDIOutput = kit.OpenOutput(static_cast<int>(s_.IdMidiOut), BufferSize, 0, outError);
+  s_.MIDIInput.reset();
+  int inError = 0;
+  s_.MIDIInput = kit.OpenInput(static_cast<int>(s_.IdMidiIn), BufferSize, inError);
+  const bool opened = outError == 0 && inError == 0 && s_.MIDIOutput && s_.MIDIInput;
+
+  if (opened) {
+    s_.MIDIInput->SetFilter(MidiInputFilter);
+    host_.SetTimer(LinkTimer::Tx, true);
+    host_.SetTimer(LinkTimer::Rx, false);
+    host_.SetTimer(LinkTimer::Err, false);
+    host_.SetTimer(LinkTimer::Disp, false);
+    host_.SetProgress(0);
+    host_.SetPercentText(QStringLiteral("0 %"));
+    DrainInput();
+  } else {
+    host_.Message(LinkText::CheckMidiDevice);
+  }
+  host_.SetStepPeriod(static_cast<int>(s_.MidiSpeed));
+  if (opened) {
+    host_.EnabledStore();
+  } else {
+    // No job runs, so nothing is locked and every control stays as it was.
+    host_.SetStatusText(s_.Connect_Status);
+  }
+}
+
+// ---- Send timer ---------------------------------------------------------------
+
+bool TransferEngine::WriteMessage(const Byte* bytes, std::size_t count) {
+  if (!s_.MIDIOutput) return false;
+  return s_.MIDIOutput->WriteSysEx(std::vector<Byte>(bytes, bytes + count)) >= 0;
+}
+
+bool TransferEngine::SendItemBlocks(int blockType, std::int64_t item) {
+  const BlockTypeInfo* type = BlockTypeOf(blockType);
+  const Byte* row = SyxRowOf(s_, blockType, item);
+  if (type == nullptr || row == nullptr) return false;
+  for (int b = 0; b < type->BlocksPerItem; ++b)
+    if (!WriteMessage(row + SysEx::BlockBytes * b, SysEx::BlockBytes)) return false;
+  return true;
+}
+
+void TransferEngine::DrainInput() {
+  if (!s_.MIDIInput) return;
+  MidiEvent event;
+  for (int i = 0; i < MaxDrainEvents && s_.MIDIInput->Poll() > 0; ++i)
+    if (s_.MIDIInput->Read(event) != 1) break;
+}
+
+void TransferEngine::Tmr_Tx_Action() {
+  if (s_.TmrType < Handshake || s_.TmrType > FirmwareUpdate) return;
+  // A late answer to the earlier send must not count for this one.
+  if (resendPending_) {
+    DrainInput();
+    resendPending_ = false;
+  }
+  bool written = false;
+  switch (s_.TmrType) {
+    case Handshake:
+      written = WriteMessage(IdentityRequest());
+      break;
+    case DumpAll:
+      written = SendItemBlocks(static_cast<int>(s_.MidiTxType), s_.MidiTxAddress);
+      break;
+    case DumpArea:
+      written = SendItemBlocks(static_cast<int>(p_.Add[0] - 1), s_.MidiTxAddress);
+      break;
+    case LoadAll:
+      written = WriteMessage(ItemRequest(static_cast<int>(s_.MidiTxType), static_cast<int>(s_.MidiTxAddress)));
+      break;
+    case FirmwareUpdate: {
+      const std::int64_t n = p_.FirmwareCnt;
+      if (n >= 0 && n < static_cast<std::int64_t>(p_.FirmwareBuffer.size()) &&
+          n < static_cast<std::int64_t>(p_.FirmwareRow.size())) {
+        const std::int64_t end = p_.FirmwareRow[static_cast<std::size_t>(n)];
+        const auto& row = p_.FirmwareBuffer[static_cast<std::size_t>(n)];
+        // Only a line that ends with its F7 inside the row goes out.
+        if (end >= 0 && end < Firmware::MaxLineBytes && row[static_cast<std::size_t>(end)] == SysEx::End)
+          written = WriteMessage(row.data(), static_cast<std::size_t>(end) + 1);
+      }
+      if (written && p_.FirmwareCnt >= p_.FirmwareLine) {
+        FinishFirmware();
+        return;
+      }
+      break;
+    }
+    default:
+      return;
+  }
+  if (!written) {
+    GiveUp(LinkText::CheckMidiDevice);
+    return;
+  }
+  StepSent();
+}
+
+void TransferEngine::StepSent() {
+  host_.SetTimer(LinkTimer::Tx, false);
+  host_.SetTimer(LinkTimer::Rx, true);
+  host_.SetTimer(LinkTimer::Err, true);
+  host_.SetTimer(LinkTimer::Disp, false);
+  host_.SetStepPeriod(static_cast<int>(s_.MidiSpeed));
+}
+
+void TransferEngine::FinishFirmware() {
+  host_.EnabledRecall();
+  s_.SysExCnt0 = s_.SysExCnt1 = s_.ErrorCnt = 0;
+  const std::int64_t last = p_.FirmwareLine;
+  std::int64_t percent = last == 0 ? 100 : p_.FirmwareCnt * 101 / last;
+  if (percent > 99) percent = 100;
+  ShowPercent(percent);
+  host_.SetCounterText(Digits(p_.FirmwareCnt + 1, 4) + QStringLiteral(" / ") + Digits(last + 1, 4));
+  host_.SetTimer(LinkTimer::Tx, false);
+  host_.SetTimer(LinkTimer::Rx, false);
+  host_.SetTimer(LinkTimer::Err, false);
+  host_.SetTimer(LinkTimer::Disp, true);
+  host_.Message(LinkText::FirmwareSent);
+}
+
+// ---- Receive timer ------------------------------------------------------------
+
+void TransferEngine::Tmr_Rx_Action() {
+  if (!s_.MIDIInput) return;
+  ReceiveMidiInput(*s_.MIDIInput, s_);
+  bool oldFirmware = false;
+  Outcome outcome = Outcome::Wait;
+  switch (s_.TmrType) {
+    case Handshake: outcome = EvaluateIdentity(oldFirmware); break;
+    case DumpAll:
+    case DumpArea: outcome = EvaluateDumpAck(); break;
+    case LoadAll: outcome = EvaluateLoadItem(); break;
+    case FirmwareUpdate: outcome = EvaluateFirmwareAck(); break;
+    default: return;
+  }
+  if (outcome == Outcome::Next)
+    HandOver();
+  else if (outcome == Outcome::Finished)
+    Finish(oldFirmware);
+}
+
+bool TransferEngine::Refused() {
+  if (++refusals_ >= MaxRefusals) {
+    GiveUp(LinkText::InvalidResponse);
+    return false;
+  }
+  resendPending_ = true;
+  return true;
+}
+
+TransferEngine::Outcome TransferEngine::EvaluateIdentity(bool& oldFirmware) {
+  const auto count = static_cast<std::size_t>(std::clamp<std::int64_t>(s_.SysExCnt1, 0, s_.BufferIn.size()));
+  const AnswerState state = TestIdentityReply(s_.BufferIn.data(), count);
+  if (state == AnswerState::Incomplete) return Outcome::Wait;
+  if (state == AnswerState::Refused) {
+    s_.SysExCnt1 = 0;
+    s_.SysExCnt0 = 0;
+    return Refused() ? Outcome::Next : Outcome::Wait;
+  }
+  const UnitIdentity id = *ReadIdentityReply(s_.BufferIn.data(), count);
+  host_.SetStatusText(id.StatusText());
+  s_.Connect_Status = host_.StatusText();
+  ShowPercent(100);
+  host_.EnabledRecall();
+  if (id.FirmwareUsable()) {
+    host_.SetLoadEnabled(true);
+    s_.ChkBitConnect = 1;
+    if (s_.ChkBitData == 1) {
+      host_.SetDumpEnabled(true);
+      host_.ControlArea(1);
+    }
+  } else {
+    // A unit that needs new firmware is not one the editor may load from or
+    // dump to, whatever an earlier handshake found.
+    oldFirmware = true;
+    s_.ChkBitConnect = 0;
+    host_.SetLoadEnabled(false);
+    host_.SetDumpEnabled(false);
+    host_.ControlArea(0);
+  }
+  s_.SysExCnt1 = 0;
+  return Outcome::Finished;
+}
+
+TransferEngine::Outcome TransferEngine::EvaluateDumpAck() {
+  const auto count = static_cast<std::size_t>(std::clamp<std::int64_t>(s_.SysExCnt0, 0, s_.BufferInS.size()));
+  const AnswerState state = TestItemAck(s_.BufferInS.data(), count);
+  if (state == AnswerState::Incomplete) return Outcome::Wait;
+  Outcome outcome = Outcome::Next;
+  if (state == AnswerState::Refused) {
+    s_.SysExCnt0 = 0;
+    if (!Refused()) return Outcome::Wait;
+  } else {
+    refusals_ = 0;
+    if (s_.TmrType == DumpAll) {
+      const BlockTypeInfo* type = BlockTypeOf(s_.MidiTxType);
+      s_.MidiTxAddress += 1;
+      s_.SysExCnt4 += type ? type->BlocksPerItem : 0;
+      if (type == nullptr || s_.MidiTxAddress > type->LastItem) {
+        s_.MidiTxAddress = 0;
+        s_.MidiTxType += 1;
+        if (s_.MidiTxType > 5) {
+          host_.EnabledRecall();
+          outcome = Outcome::Finished;
+        }
+      }
+    } else {
+      const BlockTypeInfo* type = BlockTypeOf(p_.Add[0] - 1);
+      s_.MidiTxAddress += 1;
+      s_.SysExCnt4 += type ? type->BlocksPerItem : 0;
+      if (s_.MidiTxAddress > s_.MidiTxAddressEnd) {
+        s_.MidiTxAddress = 0;
+        if (p_.Add[0] == 4) {
+          // The switch pages are done; their page titles follow.
+          p_.Add[0] = 5;
+          s_.MidiTxAddressEnd = 0;
+        } else {
+          host_.EnabledRecall();
+          outcome = Outcome::Finished;
+        }
+      }
+    }
+  }
+  s_.ErrorCnt = 0;
+  s_.SysExCnt0 = 0;
+  if (s_.TmrType == DumpAll) {
+    ShowPercent((s_.SysExCnt4 + 8) / 39);
+    host_.SetCounterText(Digits(s_.SysExCnt4, 4) + QStringLiteral(" / 3892"));
+  } else {
+    ShowPercent(p_.TxParameter > 0 ? s_.SysExCnt4 * 100 / p_.TxParameter : 100);
+    host_.SetCounterText(Digits(s_.SysExCnt4, 4) + QStringLiteral(" / ") + Digits(p_.TxParameter, 4));
+  }
+  return outcome;
+}
+
+TransferEngine::Outcome TransferEngine::EvaluateLoadItem() {
+  const BlockTypeInfo* type = BlockTypeOf(s_.MidiTxType);
+  if (type == nullptr) return Outcome::Wait;
+  if (s_.SysExCnt0 < type->BytesPerItem) return Outcome::Wait;
+  // BufferIn holds the accepted items (SysExCnt2 bytes) and behind them
+  // what this step received.
+  if (GetMidiCheck(s_) != 0) {
+    s_.SysExCnt1 = s_.SysExCnt2;
+    s_.SysExCnt0 = 0;
+    return Refused() ? Outcome::Next : Outcome::Wait;
+  }
+  // Exactly the item's bytes are kept: anything that came behind them in the
+  // same step would shift every later item of the image.
+  refusals_ = 0;
+  s_.SysExCnt2 += type->BytesPerItem;
+  s_.SysExCnt1 = s_.SysExCnt2;
+  Outcome outcome = Outcome::Next;
+  if (s_.MidiTxAddress != type->LastItem) {
+    s_.MidiTxAddress += 1;
+  } else if (s_.MidiTxType != 5) {
+    s_.MidiTxType += 1;
+    s_.MidiTxAddress = 0;
+  } else {
+    host_.EnabledRecall();
+    outcome = Outcome::Finished;
+  }
+  s_.SysExCnt0 = 0;
+  s_.ErrorCnt = 0;
+  ShowPercent(s_.SysExCnt2 / 1751);
+  host_.SetCounterText(Digits(s_.SysExCnt2, 5) + QStringLiteral(" / 175140"));
+  return outcome;
+}
+
+TransferEngine::Outcome TransferEngine::EvaluateFirmwareAck() {
+  if (s_.SysExCnt0 < SysEx::FirmwareAckBytes) return Outcome::Wait;
+  const auto count = static_cast<std::size_t>(std::clamp<std::int64_t>(s_.SysExCnt1, 0, s_.BufferIn.size()));
+  const AnswerState state = TestFirmwareAck(s_.BufferIn.data(), count);
+  if (state == AnswerState::Incomplete) return Outcome::Wait;
+  s_.SysExCnt0 = 0;
+  s_.SysExCnt1 = 0;
+  if (state == AnswerState::Refused) return Refused() ? Outcome::Next : Outcome::Wait;
+  refusals_ = 0;
+  Outcome outcome = Outcome::Next;
+  const std::int64_t last = p_.FirmwareLine;
+  if (p_.FirmwareCnt < last) {
+    p_.FirmwareCnt += 1;
+  } else {
+    host_.EnabledRecall();
+    outcome = Outcome::Finished;
+  }
+  s_.ErrorCnt = 0;
+  std::int64_t percent = last > 0 ? p_.FirmwareCnt * 101 / last : 100;
+  if (percent > 100) percent = 100;
+  ShowPercent(percent);
+  host_.SetCounterText(Digits(p_.FirmwareCnt, 4) + QStringLiteral(" / ") + Digits(last + 1, 4));
+  return outcome;
+}
+
+void TransferEngine::HandOver() {
+  host_.SetTimer(LinkTimer::Tx, true);
+  host_.SetTimer(LinkTimer::Rx, false);
+  host_.SetTimer(LinkTimer::Err, false);
+  host_.SetTimer(LinkTimer::Disp, false);
+  host_.SetStepPeriod(static_cast<int>(s_.MidiSpeed));
+}
+
+void TransferEngine::Finish(bool oldFirmware) {
+  host_.SetTimer(LinkTimer::Tx, false);
+  host_.SetTimer(LinkTimer::Rx, false);
+  host_.SetTimer(LinkTimer::Err, false);
+  host_.SetTimer(LinkTimer::Disp, true);
+  switch (s_.TmrType) {
+    case Handshake:
+      if (oldFirmware) {
+        s_.Connect_Status = LinkText::NotConnectedOldFirmware;
+        host_.Message(LinkText::UpdateFirmware);
+      }
+      break;
+    case FirmwareUpdate:
+      host_.Message(LinkText::FirmwareSent);
+      break;
+    case LoadAll: {
+      s_.ChkBitError = 0;
+      QString boxText;
+      if (host_.FileCheck(boxText) == 0) {
+        host_.EnableDataPages();
+        host_.DisplayFull();
+        host_.SetTimer(LinkTimer::Disp, true);
+        host_.Message(LinkText::Loaded);
+      } else {
+        host_.Message(boxText);
+        host_.SaveReceivedImage();
+      }
+      break;
+    }
+    case DumpAll:
+    case DumpArea:
+      // The unit has taken every item, but only the end message tells it the
+      // dump is over: a dump whose end did not go out is no success.
+      if (WriteMessage(DumpEnd())) {
+        host_.Message(LinkText::Dumped);
+      } else {
+        host_.SetTimer(LinkTimer::Disp, false);
+        host_.Message(LinkText::CheckMidiDevice);
+        host_.SetStatusText(s_.Connect_Status);
+        host_.SetProgress(0);
+        host_.SetPercentText(QString());
+      }
+      break;
+    default:
+      break;
+  }
+}
+
+// ---- Time-out and status reset --------------------------------------------------
+
+void TransferEngine::ClearStepCounters() {
+  switch (s_.TmrType) {
+    case LoadAll:
+      // The part of the item received so far leaves the buffers.
+      s_.SysExCnt1 = s_.SysExCnt2;
+      s_.SysExCnt0 = 0;
+      break;
+    case Handshake:
+    case FirmwareUpdate:
+      s_.SysExCnt1 = 0;
+      s_.SysExCnt0 = 0;
+      break;
+    default:
+      s_.SysExCnt0 = 0;
+      break;
+  }
+}
+
+void TransferEngine::Tmr_Err_Action() {
+  if (s_.ErrorCnt < MaxTimeouts - 1) {
+    s_.ErrorCnt += 1;
+    // A part answer must not be completed by the answer to the next send.
+    ClearStepCounters();
+    resendPending_ = true;
+    host_.SetTimer(LinkTimer::Tx, true);
+    host_.SetTimer(LinkTimer::Rx, false);
+    host_.SetTimer(LinkTimer::Err, false);
+    host_.SetTimer(LinkTimer::Disp, false);
+    return;
+  }
+  GiveUp(LinkText::NoResponse);
+}
+
+void TransferEngine::GiveUp(const QString& message) {
+  host_.EnabledRecall();
+  s_.ErrorCnt = 0;
+  resendPending_ = false;
+  host_.SetTimer(LinkTimer::Tx, false);
+  host_.SetTimer(LinkTimer::Rx, false);
+  host_.SetTimer(LinkTimer::Err, false);
+  host_.SetTimer(LinkTimer::Disp, false);
+  host_.Message(message);
+  if (s_.TmrType == Handshake) {
+    host_.SetStatusText(LinkText::NotConnected);
+    host_.SetDumpEnabled(false);
+    host_.ControlArea(0);
+    host_.SetLoadEnabled(false);
+    s_.ChkBitConnect = 0;
+  } else {
+    host_.SetStatusText(s_.Connect_Status);
+    host_.SetProgress(0);
+  }
+  host_.SetPercentText(QString());
+}
+
+void TransferEngine::Tmr_Disp_Action() {
+  host_.SetPercentText(QString());
+  host_.SetProgress(0);
+  host_.SetTimer(LinkTimer::Disp, false);
+  s_.SysExCnt0 = s_.SysExCnt1 = s_.SysExCnt2 = 0;
+  host_.SetStatusText(s_.Connect_Status);
+}
+
+void TransferEngine::ShowPercent(std::int64_t percent) {
+  host_.SetProgress(static_cast<int>(percent));
+  host_.SetPercentText(QString::number(percent) + QStringLiteral(" %"));
+}

@@ -1,0 +1,299 @@
+// DUMP: the whole memory image or one area, item by item with the unit's
+// acknowledgements, on the virtual clock against the simulated unit.
+#include <algorithm>
+#include <utility>
+
+#include "TransferTestBase.h"
+
+namespace {
+
+const Byte* DataRecord(int type, int item) {
+  switch (type) {
+    case 0: return Module1.DataPreset[item].data();
+    case 1: return Module1.DataSong[item].data();
+    case 2: return Module1.DataSet[item].data();
+    case 3: return Module1.DataSwitch[item].data();
+    case 4: return Module1.DataPageTitle.data();
+    default: return Module1.DataGlobal.data();
+  }
+}
+
+Byte* SyxRecord(int type, int item) {
+  switch (type) {
+    case 0: return Module1.SyxPreset[item].data();
+    case 1: return Module1.SyxSong[item].data();
+    case 2: return Module1.SyxSet[item].data();
+    case 3: return Module1.SyxSwitch[item].data();
+    case 4: return Module1.SyxPageTitle.data();
+    default: return Module1.SyxGlobal.data();
+  }
+}
+
+class DumpTest : public TransferTestBase {
+ protected:
+  void SetUp() override {
+    TransferTestBase::SetUp();
+    // The editor's memory differs from the unit's in every record.
+    for (int t = 0; t < 6; ++t)
+      for (int item = 0; item <= BlockTypes[t].LastItem; ++item) {
+        auto* rec = const_cast<Byte*>(DataRecord(t, item));
+        for (int i = 0; i < BlockTypes[t].BlocksPerItem * 32; ++i) rec[i] = static_cast<Byte>((t * 7 + item * 5 + i) & 0x7F);
+      }
+    unit->FillPattern(3);
+    before = unit->DumpImage();
+    Module1.ChkBitData = 1;
+    Module1.ChkBitConnect = 1;
+    host.loadEnabled = host.dumpEnabled = true;
+    host.confirmAnswers = {true};
+    host.status = QStringLiteral("S/N A120834  v2.05 is connected ...");
+    host.onFileMake = [] {
+      for (int t = 0; t < 6; ++t)
+        for (int item = 0; item <= BlockTypes[t].LastItem; ++item)
+          for (int b = 0; b < BlockTypes[t].BlocksPerItem; ++b) {
+            const auto m = BlockMessage(t, item, b, DataRecord(t, item) + 32 * b);
+            std::copy(m.begin(), m.end(), SyxRecord(t, item) + 45 * b);
+          }
+    };
+    host.onCounter = [this](const QString& text) { shown.push_back({text, host.progress}); };
+  }
+
+  // (block type, item) of every item sent, in order, and the block count.
+  std::vector<std::pair<int, int>> ItemsSent(int* blocks = nullptr) const {
+    std::vector<std::pair<int, int>> items;
+    int n = 0;
+    for (const auto& m : unit->Received) {
+      if (!IsBlock(m)) continue;
+      ++n;
+      if (m[10] == 0) items.push_back({m[7], m[8] * 128 + m[9]});
+    }
+    if (blocks) *blocks = n;
+    return items;
+  }
+  bool UnitHoldsOurRecord(int type, int item) const {
+    const auto& rec = unit->Record(type, item);
+    return std::equal(rec.begin(), rec.end(), DataRecord(type, item));
+  }
+
+  std::vector<Byte> before;
+  std::vector<std::pair<QString, int>> shown;
+};
+
+TEST_F(DumpTest, AllDataSends3892BlocksThenTheDumpEnd) {
+  host.area = {0, -1, -1};
+  engine->Btn_Dump_Action();
+  EXPECT_EQ(host.confirms, QStringList{" Do you want to continue?"});
+  EXPECT_EQ(host.fileMakes, 1);
+  EXPECT_EQ(Module1.TmrType, 2);
+  EXPECT_EQ(host.status, "Dumping...");
+  ASSERT_TRUE(host.RunJob(*engine));
+
+  int blocks = 0;
+  const auto items = ItemsSent(&blocks);
+  EXPECT_EQ(blocks, 3892);
+  ASSERT_EQ(items.size(), 1243u);
+  std::size_t k = 0;
+  for (int type = 0; type < 6; ++type)
+    for (int item = 0; item <= BlockTypes[type].LastItem; ++item, ++k) ASSERT_EQ(items[k], std::make_pair(type, item));
+  EXPECT_EQ(unit->Received.back(), DumpEnd());
+  EXPECT_EQ(unit->DumpEnds, 1);
+  EXPECT_EQ(unit->ItemsStored, 1243);
+  EXPECT_EQ(unit->BadBlocks, 0);
+  for (int type = 0; type < 6; ++type)
+    for (int item = 0; item <= BlockTypes[type].LastItem; ++item) ASSERT_TRUE(UnitHoldsOurRecord(type, item));
+
+  ASSERT_EQ(shown.size(), 1243u);
+  EXPECT_EQ(shown.front(), std::make_pair(QStringLiteral("0004 / 3892"), 0));
+  EXPECT_EQ(shown.back(), std::make_pair(QStringLiteral("3892 / 3892"), 100));
+  EXPECT_EQ(host.percent, "100 %");
+  EXPECT_EQ(Module1.SysExCnt4, 3892);
+  EXPECT_EQ(host.messages, QStringList{"The Data has been successfully dumped."});
+  EXPECT_FALSE(host.locked);
+  EXPECT_EQ(host.recalls, 1);
+  EXPECT_TRUE(host.TimerActive(LinkTimer::Disp));
+  ASSERT_TRUE(host.RunAll(*engine));
+  EXPECT_EQ(host.status, "S/N A120834  v2.05 is connected ...");
+}
+
+struct AreaCase {
+  const char* name;
+  DumpAreaRows rows;
+  std::array<std::int64_t, 3> add;
+  int firstType;
+  int firstItem;
+  int lastItemOfFirstType;
+  bool pageTitlesFollow;
+  int blocks;
+};
+void PrintTo(const AreaCase& c, std::ostream* os) { *os << c.name; }
+
+
+class DumpAreaTest : public DumpTest, public ::testing::WithParamInterface<AreaCase> {};
+
+TEST_P(DumpAreaTest, SendsTheAreaItemsInOrderThenTheDumpEnd) {
+  const AreaCase& c = GetParam();
+  host.area = c.rows;
+  engine->Btn_Dump_Action();
+  EXPECT_EQ(host.fileMakes, 1);  // everything is encoded, also for an area
+  EXPECT_EQ(Module1.TmrType, 3);
+  EXPECT_EQ(props.Add[0], c.add[0]);
+  if (c.add[0] != 6) {
+    EXPECT_EQ(props.Add[1], c.add[1]);
+    EXPECT_EQ(props.Add[2], c.add[2]);
+  }
+  EXPECT_EQ(props.TxParameter, c.blocks);
+  ASSERT_TRUE(host.RunJob(*engine));
+
+  std::vector<std::pair<int, int>> expected;
+  for (int item = c.firstItem; item <= c.lastItemOfFirstType; ++item) expected.push_back({c.firstType, item});
+  if (c.pageTitlesFollow) expected.push_back({4, 0});
+  int blocks = 0;
+  EXPECT_EQ(ItemsSent(&blocks), expected);
+  EXPECT_EQ(blocks, c.blocks);
+  EXPECT_EQ(unit->Received.back(), DumpEnd());
+  EXPECT_EQ(unit->ItemsStored, static_cast<int>(expected.size()));
+  for (const auto& [type, item] : expected) EXPECT_TRUE(UnitHoldsOurRecord(type, item));
+  // Nothing outside the area reached the unit.
+  const auto after = unit->DumpImage();
+  std::size_t changed = 0;
+  for (std::size_t i = 0; i < after.size(); ++i) changed += after[i] != before[i];
+  EXPECT_LE(changed, expected.size() * 180);
+
+  const QString total = QStringLiteral("%1").arg(c.blocks, 4, 10, QLatin1Char('0'));
+  EXPECT_EQ(host.counter, total + " / " + total);
+  EXPECT_EQ(host.progress, 100);
+  EXPECT_EQ(host.messages, QStringList{"The Data has been successfully dumped."});
+  EXPECT_FALSE(host.locked);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Areas, DumpAreaTest,
+    ::testing::Values(AreaCase{"Presets10To12", {1, 9, 2}, {1, 9, 2}, 0, 9, 11, false, 12},
+                      AreaCase{"OnePreset", {1, 0, 0}, {1, 0, 0}, 0, 0, 0, false, 4},
+                      AreaCase{"Preset640AndGlobalPreset", {1, 639, 1}, {1, 639, 1}, 0, 639, 640, false, 8},
+                      AreaCase{"GlobalPresetAlone", {1, 640, 0}, {1, 640, 0}, 0, 640, 640, false, 4},
+                      AreaCase{"AllSongs", {2, 0, 479}, {2, 0, 479}, 1, 0, 479, false, 960},
+                      AreaCase{"Sets5To7", {3, 4, 2}, {3, 4, 2}, 2, 4, 6, false, 12},
+                      AreaCase{"SwitchPage1", {4, 0, 0}, {4, 0, 0}, 3, 0, 9, true, 24},
+                      AreaCase{"SwitchPages2To3", {4, 1, 1}, {4, 1, 1}, 3, 10, 29, true, 44},
+                      AreaCase{"SwitchPages3To5", {4, 2, 2}, {4, 2, 2}, 3, 20, 49, true, 64},
+                      AreaCase{"Global", {5, -1, -1}, {6, 0, 0}, 5, 0, 0, false, 4}),
+    [](const ::testing::TestParamInfo<AreaCase>& info) { return std::string(info.param.name); });
+
+TEST_F(DumpTest, SwitchAreaCountsThroughThePageTitles) {
+  host.area = {4, 1, 1};
+  engine->Btn_Dump_Action();
+  ASSERT_TRUE(host.RunJob(*engine));
+  ASSERT_EQ(shown.size(), 21u);
+  EXPECT_EQ(shown[0], std::make_pair(QStringLiteral("0002 / 0044"), 4));
+  EXPECT_EQ(shown[19], std::make_pair(QStringLiteral("0040 / 0044"), 90));
+  EXPECT_EQ(shown[20], std::make_pair(QStringLiteral("0044 / 0044"), 100));
+}
+
+struct BadRows {
+  const char* name;
+  DumpAreaRows rows;
+};
+void PrintTo(const BadRows& c, std::ostream* os) { *os << c.name; }
+
+class DumpBadAreaTest : public DumpTest, public ::testing::WithParamInterface<BadRows> {};
+
+TEST_P(DumpBadAreaTest, RunsNothing) {
+  Module1.TmrType = 1;
+  host.area = GetParam().rows;
+  engine->Btn_Dump_Action();
+  EXPECT_TRUE(host.confirms.isEmpty());
+  EXPECT_EQ(host.fileMakes, 0);
+  EXPECT_EQ(Module1.TmrType, 1);
+  EXPECT_EQ(host.status, "S/N A120834  v2.05 is connected ...");
+  EXPECT_EQ(kit->OutputsOpened, 0);
+  EXPECT_FALSE(host.Any());
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, DumpBadAreaTest,
+                         ::testing::Values(BadRows{"NoFrom", {1, -1, 0}}, BadRows{"NoTo", {2, 3, -1}},
+                                           BadRows{"PastThePresets", {1, 640, 1}},
+                                           BadRows{"PastTheSongs", {2, 400, 80}},
+                                           BadRows{"PastTheSets", {3, 60, 0}},
+                                           BadRows{"PastTheSwitchPages", {4, 3, 3}},
+                                           BadRows{"NoArea", {-1, 0, 0}}),
+                         [](const ::testing::TestParamInfo<BadRows>& info) { return std::string(info.param.name); });
+
+TEST_F(DumpTest, CancelAtTheQuestionChangesNothing) {
+  host.area = {0, -1, -1};
+  host.confirmAnswers = {false};
+  props.Add = {3, 4, 5, 0};
+  engine->Btn_Dump_Action();
+  EXPECT_EQ(host.fileMakes, 0);
+  EXPECT_EQ(props.Add, (std::array<std::int64_t, 4>{3, 4, 5, 0}));
+  EXPECT_EQ(kit->OutputsOpened, 0);
+  EXPECT_EQ(host.status, "S/N A120834  v2.05 is connected ...");
+}
+
+TEST_F(DumpTest, RefusedAcknowledgementSendsTheSameItemAgain) {
+  host.area = {3, 0, 1};
+  int answers = 0;
+  unit->RewriteAnswer = [&](std::vector<Byte>& m) {
+    if (answers++ == 0) m[4] = 0x05;
+  };
+  engine->Btn_Dump_Action();
+  ASSERT_TRUE(host.RunJob(*engine));
+  EXPECT_EQ(ItemsSent(), (std::vector<std::pair<int, int>>{{2, 0}, {2, 0}, {2, 1}}));
+  EXPECT_EQ(host.messages, QStringList{"The Data has been successfully dumped."});
+}
+
+TEST_F(DumpTest, PartAcknowledgementBeforeATimeoutIsDropped) {
+  host.area = {2, 0, 2};
+  unit->Partial = 1;
+  unit->PartialBytes = 4;  // one event of the acknowledgement, left open
+  engine->Btn_Dump_Action();
+  ASSERT_TRUE(host.RunJob(*engine));
+  EXPECT_EQ(ItemsSent(), (std::vector<std::pair<int, int>>{{1, 0}, {1, 0}, {1, 1}, {1, 2}}));
+  EXPECT_EQ(host.messages, QStringList{"The Data has been successfully dumped."});
+}
+
+TEST_F(DumpTest, SilenceGivesThreeSendsThenNoResponseAndKeepsTheConnection) {
+  host.area = {0, -1, -1};
+  engine->Btn_Dump_Action();
+  for (int i = 0; i < 6; ++i) host.FireNext(*engine);
+  unit->Silent = -1;
+  ASSERT_TRUE(host.RunJob(*engine));
+  const auto items = ItemsSent();
+  ASSERT_EQ(items.size(), 6u);
+  EXPECT_EQ(items[3], std::make_pair(0, 3));
+  EXPECT_EQ(items[5], std::make_pair(0, 3));
+  EXPECT_EQ(unit->DumpEnds, 0);
+  EXPECT_EQ(host.messages, QStringList{"No Response !!!"});
+  EXPECT_EQ(host.status, "S/N A120834  v2.05 is connected ...");
+  EXPECT_EQ(host.progress, 0);
+  EXPECT_EQ(host.percent, "");
+  EXPECT_EQ(Module1.ChkBitConnect, 1);
+  EXPECT_TRUE(host.loadEnabled);
+  EXPECT_TRUE(host.dumpEnabled);
+  EXPECT_FALSE(host.locked);
+}
+
+TEST_F(DumpTest, DumpEndThatCannotBeWrittenIsNoSuccess) {
+  host.area = {5, -1, -1};
+  engine->Btn_Dump_Action();
+  host.FireNext(*engine);  // the global item goes, its acknowledgement waits
+  Module1.MIDIOutput.reset();
+  ASSERT_TRUE(host.RunJob(*engine));
+  EXPECT_EQ(unit->DumpEnds, 0);
+  EXPECT_EQ(host.messages, QStringList{"Check MIDI Device !!!"});
+  EXPECT_EQ(host.status, "S/N A120834  v2.05 is connected ...");
+  EXPECT_FALSE(host.Any());
+  EXPECT_FALSE(host.locked);
+}
+
+TEST_F(DumpTest, VanishedPortEndsTheJobWithCheckMidiDevice) {
+  host.area = {0, -1, -1};
+  engine->Btn_Dump_Action();
+  for (int i = 0; i < 10; ++i) host.FireNext(*engine);
+  kit->ReInitialize();
+  ASSERT_TRUE(host.RunJob(*engine));
+  EXPECT_EQ(host.messages, QStringList{"Check MIDI Device !!!"});
+  EXPECT_EQ(host.status, "S/N A120834  v2.05 is connected ...");
+  EXPECT_FALSE(host.locked);
+}
+
+}  // namespace

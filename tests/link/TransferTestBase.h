@@ -1,0 +1,56 @@
+#pragma once
+// The transfer engine between a virtual-clock page stand-in and the
+// simulated unit: what every job test starts from.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+#include "link/MidiKit.h"
+#include "link/SysExMessages.h"
+#include "link/TransferEngine.h"
+#include "model/Module1.h"
+#include "support/SimulatedUnit.h"
+#include "support/SimulatedUnitKit.h"
+#include "support/TransferTestHost.h"
+
+class TransferTestBase : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    Module1.ResetToStart();
+    Module1.MidiSpeed = 10;
+    Module1.IdMidiIn = 0;  // the kit's unit input
+    Module1.IdMidiOut = 1;
+    unit = std::make_shared<SimulatedUnit>();
+    auto k = std::make_unique<SimulatedUnitKit>(unit);
+    kit = k.get();
+    InstallMidiKit(std::move(k));
+    engine = std::make_unique<TransferEngine>(host, props.Refs());
+  }
+  void TearDown() override {
+    engine.reset();
+    Module1.ResetToStart();  // releases the streams before the kit goes
+    InstallMidiKit(nullptr);
+  }
+
+  // Messages the editor sent, by kind.
+  static bool IsBlock(const std::vector<Byte>& m) {
+    return m.size() == 45 && m[0] == 0xF0 && m[4] == 0x00 && m[5] == 0x08 && m[6] == 0x7F;
+  }
+  static bool IsItemRequest(const std::vector<Byte>& m) {
+    return m.size() == 11 && m[0] == 0xF0 && m[4] == 0x00 && m[5] == 0x08 && m[6] == 0x7E;
+  }
+  int Sent(bool (*kind)(const std::vector<Byte>&)) const {
+    int n = 0;
+    for (const auto& m : unit->Received)
+      if (kind(m)) ++n;
+    return n;
+  }
+
+  TransferTestHost host;
+  TransferPropertyStore props;
+  std::shared_ptr<SimulatedUnit> unit;
+  SimulatedUnitKit* kit = nullptr;
+  std::unique_ptr<TransferEngine> engine;
+};
