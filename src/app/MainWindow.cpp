@@ -1,6 +1,8 @@
 #include "app/MainWindow.h"
 
+#include <QCloseEvent>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QProgressBar>
@@ -108,6 +110,11 @@ MainWindow::MainWindow() : QWidget(nullptr) {
 }
 
 MainWindow::~MainWindow() = default;
+
+void MainWindow::closeEvent(QCloseEvent* event) {
+  QWidget::closeEvent(event);
+  QCoreApplication::quit();
+}
 
 void MainWindow::BuildForm() {
   label_Connect_ = MakeLabel(this, "Label_Connect", QRect(550, 25, 213, 20), QStringLiteral("Not Connected ..."),
