@@ -144,6 +144,8 @@ void MainWindow::BuildForm() {
     b->setGeometry(QRect(QPoint(kPageButtons[i].x, kPageButtonY), kPageButtonSize));
     b->setFont(buttonFont);
     b->setFocusPolicy(Qt::NoFocus);
+    // The captions fill the button; the style's own margins would clip them.
+    b->setStyleSheet(QStringLiteral("QPushButton { padding: 0px; }"));
     pageButtons_[i] = b;
   }
   for (int i = 0; i < 5; ++i) {

@@ -1,6 +1,13 @@
 #pragma once
 
+#include <QString>
 #include <QWidget>
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+#include "model/Module1.h"
 
 class QComboBox;
 class QPushButton;
@@ -8,29 +15,123 @@ class QSlider;
 class QTimer;
 
 // The Connect page: MIDI ports, DATA IN, DATA OUT and FIRMWARE UPDATE.
+//
+// The page hosts the operations of the device link as well; their handlers
+// live in Page_ConnectLink.cpp. Everything else (the form, the dump area
+// choice, the control lock, OPEN / SAVE / NEW) lives in Page_Connect*.cpp.
 class Page_Connect : public QWidget {
   Q_OBJECT
  public:
   explicit Page_Connect(QWidget* parent = nullptr);
+  ~Page_Connect() override;
 
-  QComboBox* PMenu_MidiIn;
-  QComboBox* PMenu_MidiOut;
-  QPushButton* Btn_Search;
-  QPushButton* Btn_Connect;
-  QPushButton* Btn_New;
-  QPushButton* Btn_Open;
-  QPushButton* Btn_Load;
-  QPushButton* Btn_Save;
-  QPushButton* Btn_Dump;
-  QPushButton* Btn_Show;
-  QPushButton* Btn_Firmware;
-  QPushButton* Btn_Update;
-  QSlider* Slider1;
-  QTimer* Tmr_Disp;
-  QTimer* Tmr_Rx;
-  QTimer* Tmr_Tx;
-  QTimer* Tmr_Err;
-  QComboBox* CB_Area1;
-  QComboBox* CB_Area2;
-  QComboBox* CB_Area3;
+  // ---- Controls that other code addresses, by their form names.
+  QComboBox* PMenu_MidiIn = nullptr;
+  QComboBox* PMenu_MidiOut = nullptr;
+  QPushButton* Btn_Search = nullptr;
+  QPushButton* Btn_Connect = nullptr;
+  QPushButton* Btn_New = nullptr;
+  QPushButton* Btn_Open = nullptr;
+  QPushButton* Btn_Load = nullptr;
+  QPushButton* Btn_Save = nullptr;
+  QPushButton* Btn_Dump = nullptr;
+  QPushButton* Btn_Show = nullptr;
+  QPushButton* Btn_Firmware = nullptr;
+  QPushButton* Btn_Update = nullptr;
+  QSlider* Slider1 = nullptr;
+  QTimer* Tmr_Disp = nullptr;
+  QTimer* Tmr_Rx = nullptr;
+  QTimer* Tmr_Tx = nullptr;
+  QTimer* Tmr_Err = nullptr;
+  QComboBox* CB_Area1 = nullptr;
+  QComboBox* CB_Area2 = nullptr;
+  QComboBox* CB_Area3 = nullptr;
+
+  // Any of the page's 45 controls (labels and frames included) by name,
+  // typed by its kind; nullptr when the name or the kind is wrong.
+  template <typename T>
+  T* Control(const QString& name) const {
+    return findChild<T*>(name);
+  }
+
+  // ---- Page properties, with their start values.
+  static constexpr int FirmwareRows = 10001;  // lines 0 to 10000
+  static constexpr int FirmwareCols = 51;     // bytes 0 to 50 of a line
+
+  // Block messages that an area DUMP sends (divisor of its progress).
+  std::int64_t TxParameter = 0;
+  // First fault of the last dump image check: block type, item, block index.
+  std::array<std::int64_t, 4> ErrorAddress{};
+  QString ErrorString;
+  std::vector<std::array<Byte, FirmwareCols>> FirmwareBuffer;  // FirmwareRows rows
+  std::int64_t FirmwareLine = 0;
+  std::vector<std::int64_t> FirmwareRow;  // FirmwareRows entries
+  std::int64_t FirmwareCnt = 0;
+  // Enabled states of the ten transfer and file buttons saved by the lock.
+  std::array<bool, 14> ControlEnabled{};
+  // The dump area of a DUMP: area code, first item, number of further items.
+  std::array<std::int64_t, 4> Add{};
+
+  // ---- Handlers of the device link (Page_ConnectLink.cpp).
+  void PMenu_MidiIn_Change();
+  void PMenu_MidiOut_Change();
+  void Btn_Search_Action();
+  void Btn_Connect_Action();
+  void Slider1_ValueChanged();
+  void Btn_Load_Action();
+  void Btn_Dump_Action();
+  void Btn_Firmware_Action();
+  void Btn_Update_Action();
+  void Tmr_Disp_Action();
+  void Tmr_Rx_Action();
+  void Tmr_Tx_Action();
+  void Tmr_Err_Action();
+
+  // ---- Files: OPEN, NEW, SAVE.
+  void Btn_Open_Action();
+  void Btn_New_Action();
+  void Btn_Save_Action();
+  // What FileSave writes: the encoding of the memory images (BufferOut, as
+  // SAVE leaves it) or the dump image that the unit sent in a LOAD whose
+  // check failed (BufferIn), which is what the user is offered to keep.
+  enum class SaveSource { Encoded, Received };
+  // Asks for a file name and writes the 175140 bytes whole or not at all.
+  // Returns true when a file was written.
+  bool FileSave(SaveSource source);
+
+  // ---- Dump area choice.
+  void CB_Area1_TextChanged();
+  void CB_Area2_TextChanged();
+  void CB_Area3_TextChanged();
+  // Back to " ALL DATA" with FROM and TO empty and disabled; DUMP AREA
+  // enabled when flag is not 0.
+  void ControlArea(int flag);
+
+  // ---- Lock around a transfer.
+  // Saves the ten buttons' states and disables them, the area boxes and the
+  // page buttons. A second call before EnabledRecall does nothing.
+  void EnabledStore();
+  // Gives the buttons their saved states back and derives the rest.
+  void EnabledRecall();
+  bool Locked() const { return locked_; }
+
+  // ---- Firmware procedure window.
+  void Btn_Show_Action();
+
+  // ---- Status display of an operation.
+  // Saves the status text for the reset (unless a reset is already pending:
+  // then the label holds an operation's text, not the real status), shows
+  // `text` and 0 %.
+  void StatusBegin(const QString& text);
+  // Shows 100 % and starts the 2-second reset.
+  void StatusDone();
+
+ private:
+  void BuildForm();
+  void BindHandlers();
+  // Runs `handler` for a typed text once the user has finished typing.
+  void BindTypedText(QComboBox* box, void (Page_Connect::*handler)());
+
+  bool locked_ = false;
+  bool everStored_ = false;
 };

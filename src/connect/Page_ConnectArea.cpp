@@ -1,0 +1,128 @@
+// The dump area choice (DUMP AREA, FROM, TO) and the lock of the page's
+// controls around a transfer.
+
+#include <QComboBox>
+#include <QPushButton>
+#include <QSignalBlocker>
+
+#include "app/MainWindow.h"
+#include "connect/DumpArea.h"
+#include "connect/Page_Connect.h"
+#include "model/Module1.h"
+
+namespace {
+
+// Every row change below is the program's own: it runs no handler.
+void Refill(QComboBox* box, const QStringList& rows) {
+  const QSignalBlocker block(box);
+  box->clear();
+  box->addItems(rows);
+  if (!rows.isEmpty()) box->setCurrentIndex(0);
+}
+
+void Clear(QComboBox* box) {
+  const QSignalBlocker block(box);
+  box->clear();
+}
+
+// Makes the box show and select the first row whose text equals its whole
+// text, or row 0 when none does. Returns false for a box without rows.
+bool RowSnap(QComboBox* box) {
+  if (box->count() == 0) return false;
+  const QSignalBlocker block(box);
+  QStringList rows;
+  rows.reserve(box->count());
+  for (int i = 0; i < box->count(); ++i) rows << box->itemText(i);
+  const int row = DumpArea::SnapRow(rows, box->currentText());
+  box->setCurrentIndex(row);
+  box->setEditText(box->itemText(row));
+  return true;
+}
+
+}  // namespace
+
+void Page_Connect::CB_Area1_TextChanged() {
+  if (!RowSnap(CB_Area1)) return;
+  Clear(CB_Area2);
+  Clear(CB_Area3);
+  const int area = CB_Area1->currentIndex();
+  if (DumpArea::HasItems(area)) {
+    const QStringList rows = DumpArea::ItemRows(area, 0);
+    Refill(CB_Area2, rows);
+    Refill(CB_Area3, rows);
+    CB_Area2->setEnabled(true);
+    CB_Area3->setEnabled(true);
+  } else {
+    CB_Area2->setEnabled(false);
+    CB_Area3->setEnabled(false);
+  }
+}
+
+void Page_Connect::CB_Area2_TextChanged() {
+  if (!RowSnap(CB_Area2)) return;
+  const int area = CB_Area1->currentIndex();
+  if (!DumpArea::HasItems(area)) return;
+  Refill(CB_Area3, DumpArea::ItemRows(area, CB_Area2->currentIndex()));
+  CB_Area3->setEnabled(true);
+}
+
+void Page_Connect::CB_Area3_TextChanged() { RowSnap(CB_Area3); }
+
+void Page_Connect::ControlArea(int flag) {
+  Clear(CB_Area2);
+  Clear(CB_Area3);
+  if (CB_Area1->count() > 0) {
+    const QSignalBlocker block(CB_Area1);
+    CB_Area1->setCurrentIndex(0);
+  }
+  CB_Area1->setEnabled(flag != 0);
+  CB_Area2->setEnabled(false);
+  CB_Area3->setEnabled(false);
+}
+
+namespace {
+// The ten buttons in the order of their saved entries.
+std::array<QPushButton*, 10> LockedButtons(const Page_Connect& page) {
+  return {page.Btn_Search, page.Btn_Connect, page.Btn_New,    page.Btn_Open, page.Btn_Load,
+          page.Btn_Show,   page.Btn_Firmware, page.Btn_Update, page.Btn_Save, page.Btn_Dump};
+}
+}  // namespace
+
+void Page_Connect::EnabledStore() {
+  // A second lock would save the locked states and the restore would then
+  // leave every button disabled for good.
+  if (locked_) return;
+  const auto buttons = LockedButtons(*this);
+  for (std::size_t i = 0; i < buttons.size(); ++i) ControlEnabled[i] = buttons[i]->isEnabled();
+  for (QPushButton* b : buttons) b->setEnabled(false);
+  CB_Area1->setEnabled(false);
+  CB_Area2->setEnabled(false);
+  CB_Area3->setEnabled(false);
+  MainWindow* main = MainWindow::Main();
+  for (QPushButton* b : {main->Btn_Preset(), main->Btn_SongSet(), main->Btn_Switch(), main->Btn_Global(),
+                         main->Btn_Option()})
+    b->setEnabled(false);
+  locked_ = true;
+  everStored_ = true;
+}
+
+void Page_Connect::EnabledRecall() {
+  // Before the first lock nothing has been saved: the buttons keep their
+  // states instead of all going off.
+  if (everStored_) {
+    const auto buttons = LockedButtons(*this);
+    for (std::size_t i = 0; i < buttons.size(); ++i) buttons[i]->setEnabled(ControlEnabled[i]);
+  }
+  locked_ = false;
+  if (Btn_Dump->isEnabled()) {
+    CB_Area1->setEnabled(true);
+    const bool items = DumpArea::HasItems(CB_Area1->currentIndex());
+    CB_Area2->setEnabled(items);
+    CB_Area3->setEnabled(items);
+  }
+  MainWindow* main = MainWindow::Main();
+  if (Module1.ChkBitData == 1)
+    for (QPushButton* b : {main->Btn_Preset(), main->Btn_SongSet(), main->Btn_Switch(), main->Btn_Global()})
+      b->setEnabled(true);
+  main->Btn_Option()->setEnabled(true);
+}
