@@ -135,6 +135,11 @@ int GetMidiCheck() { return GetMidiCheck(Module1); }
 
 int SysExBytesOfEvent(const std::array<Byte, 4>& event, std::int64_t& readingSysEx, Byte out[4]) {
   int first = 0;
+  if (readingSysEx == 1 && event[0] >= 0xF8) {
+    // A real-time message (clock, active sensing...) may come between the
+    // events of a SysEx message; it is not part of the message.
+    return 0;
+  }
   if (readingSysEx != 1) {
     if (event[0] != SysEx::Start) return 0;  // not the start of a SysEx message
     out[0] = event[0];

@@ -129,7 +129,8 @@ int GetMidiCheck();  // on Module1
 // following `readingSysEx` (1 inside a message): inside a message the bytes
 // up to and including the first F7; outside one, an event whose first byte
 // is F0 starts a message and gives its bytes up to the first F7; any other
-// event outside a message gives nothing. Writes the bytes to `out` and
+// event outside a message gives nothing, and so does a real-time message
+// (first byte F8 to FF) between the events of a message. Writes the bytes to `out` and
 // returns how many (0..4); updates `readingSysEx`.
 int SysExBytesOfEvent(const std::array<Byte, 4>& event, std::int64_t& readingSysEx, Byte out[4]);
 
