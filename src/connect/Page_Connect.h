@@ -98,6 +98,12 @@ class Page_Connect : public QWidget {
   // Asks for a file name and writes the 175140 bytes whole or not at all.
   // Returns true when a file was written.
   bool FileSave(SaveSource source);
+  // Checks BufferIn as a dump image and, only when it is wholly valid,
+  // decodes it and enables SAVE (and DUMP with the area lists while
+  // connected). 0 valid, 1 fault (ErrorString, ErrorAddress tell which).
+  int FileCheck();
+  // The message box text of the last fault that FileCheck found.
+  QString FileCheckErrorText() const;
 
   // ---- Dump area choice.
   void CB_Area1_TextChanged();

@@ -167,6 +167,30 @@ TEST_F(ConnectForm, KeyboardOrder) {
   }
 }
 
+TEST_F(ConnectForm, StartStateAfterTheMainWindowOpens) {
+  Page_Connect* page = main->Page_Connect1();
+  EXPECT_FALSE(page->isHidden());
+  const std::pair<QPushButton*, bool> buttons[] = {
+      {page->Btn_Search, true},   {page->Btn_Connect, false}, {page->Btn_New, true},       {page->Btn_Open, true},
+      {page->Btn_Load, false},    {page->Btn_Show, true},     {page->Btn_Firmware, false}, {page->Btn_Update, false},
+      {page->Btn_Save, false},    {page->Btn_Dump, false}};
+  for (auto [button, enabled] : buttons) EXPECT_EQ(button->isEnabled(), enabled) << button->objectName().toStdString();
+  for (QTimer* t : {page->Tmr_Disp, page->Tmr_Rx, page->Tmr_Tx, page->Tmr_Err}) EXPECT_FALSE(t->isActive());
+  EXPECT_EQ(page->Slider1->maximum(), 20);
+  EXPECT_EQ(page->Slider1->value(), 20);
+  EXPECT_TRUE(page->Slider1->isEnabled());
+  EXPECT_EQ(page->CB_Area1->currentText(), " ALL DATA");
+  EXPECT_EQ(page->CB_Area1->count(), 6);
+  for (QComboBox* cb : {page->CB_Area1, page->CB_Area2, page->CB_Area3}) EXPECT_FALSE(cb->isEnabled());
+  EXPECT_EQ(page->CB_Area2->count(), 0);
+  EXPECT_EQ(page->CB_Area3->count(), 0);
+  for (QComboBox* menu : {page->PMenu_MidiIn, page->PMenu_MidiOut}) {
+    EXPECT_TRUE(menu->isEnabled());
+    EXPECT_EQ(menu->count(), 0);
+  }
+  EXPECT_FALSE(page->Locked());
+}
+
 TEST_F(ConnectForm, PagePropertiesStartValues) {
   Page_Connect* page = main->Page_Connect1();
   EXPECT_EQ(page->TxParameter, 0);
