@@ -5,12 +5,15 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "model/Module1.h"
 
 class QComboBox;
 class QPushButton;
+class TransferEngine;
+class TransferHost;
 class QSlider;
 class QTimer;
 
@@ -132,6 +135,10 @@ class Page_Connect : public QWidget {
   // Shows 100 % and starts the 2-second reset.
   void StatusDone();
 
+  // ---- The transfer jobs behind CONNECT, LOAD, DUMP and UPDATE; the timer
+  // handlers run their steps (Page_ConnectLink.cpp).
+  TransferEngine& Link();
+
  private:
   void BuildForm();
   void BindHandlers();
@@ -140,4 +147,6 @@ class Page_Connect : public QWidget {
 
   bool locked_ = false;
   bool everStored_ = false;
+  std::shared_ptr<TransferHost> linkHost_;
+  std::shared_ptr<TransferEngine> link_;
 };

@@ -18,17 +18,6 @@ const Byte* DataRecord(int type, int item) {
   }
 }
 
-Byte* SyxRecord(int type, int item) {
-  switch (type) {
-    case 0: return Module1.SyxPreset[item].data();
-    case 1: return Module1.SyxSong[item].data();
-    case 2: return Module1.SyxSet[item].data();
-    case 3: return Module1.SyxSwitch[item].data();
-    case 4: return Module1.SyxPageTitle.data();
-    default: return Module1.SyxGlobal.data();
-  }
-}
-
 class DumpTest : public TransferTestBase {
  protected:
   void SetUp() override {
@@ -46,14 +35,6 @@ class DumpTest : public TransferTestBase {
     host.loadEnabled = host.dumpEnabled = true;
     host.confirmAnswers = {true};
     host.status = QStringLiteral("S/N A120834  v2.05 is connected ...");
-    host.onFileMake = [] {
-      for (int t = 0; t < 6; ++t)
-        for (int item = 0; item <= BlockTypes[t].LastItem; ++item)
-          for (int b = 0; b < BlockTypes[t].BlocksPerItem; ++b) {
-            const auto m = BlockMessage(t, item, b, DataRecord(t, item) + 32 * b);
-            std::copy(m.begin(), m.end(), SyxRecord(t, item) + 45 * b);
-          }
-    };
     host.onCounter = [this](const QString& text) { shown.push_back({text, host.progress}); };
   }
 

@@ -19,6 +19,21 @@ class LoadTest : public TransferTestBase {
     const auto image = unit->DumpImage();
     return std::equal(image.begin(), image.end(), Module1.BufferIn.begin());
   }
+  // The decoded memory images hold the unit's records byte for byte.
+  bool MemoryIsTheUnits() const {
+    for (int t = 0; t < 6; ++t)
+      for (int item = 0; item <= BlockTypes[t].LastItem; ++item) {
+        const Byte* ours = t == 0   ? Module1.DataPreset[item].data()
+                           : t == 1 ? Module1.DataSong[item].data()
+                           : t == 2 ? Module1.DataSet[item].data()
+                           : t == 3 ? Module1.DataSwitch[item].data()
+                           : t == 4 ? Module1.DataPageTitle.data()
+                                    : Module1.DataGlobal.data();
+        const auto& theirs = unit->Record(t, item);
+        if (!std::equal(theirs.begin(), theirs.end(), ours)) return false;
+      }
+    return true;
+  }
   std::vector<std::vector<Byte>> ItemRequests() const {
     std::vector<std::vector<Byte>> r;
     for (const auto& m : unit->Received)
@@ -54,6 +69,8 @@ TEST_F(LoadTest, ReadsTheWholeMemoryItemByItemInMemoryOrder) {
   EXPECT_EQ(requests[640], (std::vector<Byte>{0xF0, 0x00, 0x5E, 0x13, 0x00, 0x08, 0x7E, 0x00, 0x05, 0x00, 0xF7}));
 
   EXPECT_TRUE(ImageIsTheUnits());
+  EXPECT_TRUE(MemoryIsTheUnits());
+  EXPECT_EQ(Module1.ChkBitData, 1);
   EXPECT_EQ(Module1.SysExCnt2, 175140);
   EXPECT_EQ(Module1.SysExCnt1, 175140);
   EXPECT_EQ(host.fileChecks, 1);

@@ -7,6 +7,7 @@
 #include <memory>
 #include <vector>
 
+#include "image/ImageCodec.h"
 #include "link/MidiKit.h"
 #include "link/SysExMessages.h"
 #include "link/TransferEngine.h"
@@ -27,6 +28,13 @@ class TransferTestBase : public ::testing::Test {
     kit = k.get();
     InstallMidiKit(std::move(k));
     engine = std::make_unique<TransferEngine>(host, props.Refs());
+    // The real encoder and check, as the Connect page runs them.
+    host.onFileMake = [] { Codec::FileMake(); };
+    host.onFileCheck = [this](QString& text) {
+      const int result = Codec::FileCheck(errorString, errorAddress, nullptr);
+      if (result != 0) text = Codec::ErrorBoxText(errorString, errorAddress);
+      return result;
+    };
   }
   void TearDown() override {
     engine.reset();
@@ -48,6 +56,8 @@ class TransferTestBase : public ::testing::Test {
     return n;
   }
 
+  QString errorString;
+  Codec::ErrorAddressArray errorAddress{};
   TransferTestHost host;
   TransferPropertyStore props;
   std::shared_ptr<SimulatedUnit> unit;

@@ -1,0 +1,251 @@
+// CONNECT, LOAD and DUMP from the Connect page's own buttons and combo boxes
+// against the simulated unit: the timer handlers are called directly, except
+// in the one test that lets the page's real timers run a short job.
+
+#include <QComboBox>
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "connect/Page_Connect.h"
+#include "link/SysExMessages.h"
+#include "support/AppFixture.h"
+#include "support/ScriptedPrompts.h"
+#include "support/SimulatedUnitKit.h"
+
+namespace {
+
+// The user picks a row, as the list's popup does.
+void Choose(QComboBox* box, int row) {
+  ASSERT_TRUE(box->isEnabled());
+  box->setCurrentIndex(row);
+  emit box->activated(row);
+}
+
+class TransferPageTest : public AppFixture {
+ protected:
+  std::unique_ptr<MidiKit> MakeKit() override {
+    unit = std::make_shared<SimulatedUnit>();
+    unit->FillPattern(9);
+    auto k = std::make_unique<SimulatedUnitKit>(unit);
+    kit = k.get();
+    return k;
+  }
+  void SetUp() override {
+    AppFixture::SetUp();
+    page = main->Page_Connect1();
+    Choose(page->PMenu_MidiIn, 0);
+    Choose(page->PMenu_MidiOut, 0);
+    ASSERT_TRUE(page->Btn_Connect->isEnabled());
+  }
+
+  void Click(QPushButton* button) {
+    ASSERT_TRUE(button->isEnabled());
+    QTest::mouseClick(button, Qt::LeftButton);
+  }
+  // Ticks the job's timers by calling their handlers, as the timers would:
+  // send and receive in turn, and the time-out handler once the receive
+  // timer has waited 1000 ms worth of its periods.
+  bool RunJob() {
+    int waited = 0;
+    for (int tick = 0; tick < 100000; ++tick) {
+      if (page->Tmr_Tx->isActive()) {
+        page->Tmr_Tx_Action();
+        waited = 0;
+      } else if (page->Tmr_Rx->isActive()) {
+        page->Tmr_Rx_Action();
+        if (page->Tmr_Rx->isActive() && ++waited * page->Tmr_Rx->interval() >= page->Tmr_Err->interval()) {
+          page->Tmr_Err_Action();
+          waited = 0;
+        }
+      } else {
+        return true;
+      }
+    }
+    return false;
+  }
+  void Connect() {
+    Click(page->Btn_Connect);
+    ASSERT_TRUE(RunJob());
+  }
+
+  // Enabled states of the locked controls: the page's ten buttons and three
+  // area lists, and the main window's five page buttons.
+  std::vector<bool> Enabled() const {
+    std::vector<bool> on;
+    for (QWidget* w : std::initializer_list<QWidget*>{
+             page->Btn_Search, page->Btn_Connect, page->Btn_New, page->Btn_Open, page->Btn_Load, page->Btn_Show,
+             page->Btn_Firmware, page->Btn_Update, page->Btn_Save, page->Btn_Dump, page->CB_Area1, page->CB_Area2,
+             page->CB_Area3, main->Btn_Preset(), main->Btn_SongSet(), main->Btn_Switch(), main->Btn_Global(),
+             main->Btn_Option()})
+      on.push_back(w->isEnabled());
+    return on;
+  }
+  bool MemoryIsTheUnits() const {
+    for (int t = 0; t < 6; ++t)
+      for (int item = 0; item <= BlockTypes[t].LastItem; ++item) {
+        const Byte* ours = t == 0   ? Module1.DataPreset[item].data()
+                           : t == 1 ? Module1.DataSong[item].data()
+                           : t == 2 ? Module1.DataSet[item].data()
+                           : t == 3 ? Module1.DataSwitch[item].data()
+                           : t == 4 ? Module1.DataPageTitle.data()
+                                    : Module1.DataGlobal.data();
+        const auto& theirs = unit->Record(t, item);
+        if (!std::equal(theirs.begin(), theirs.end(), ours)) return false;
+      }
+    return true;
+  }
+  QString Status() const { return main->Label_Connect()->text(); }
+
+  std::shared_ptr<SimulatedUnit> unit;
+  SimulatedUnitKit* kit = nullptr;
+  Page_Connect* page = nullptr;
+  ScriptedPrompts prompts;
+};
+
+const QString kConnected = QStringLiteral("S/N A120834  v2.05 is connected ...");
+
+TEST_F(TransferPageTest, ConnectLoadThenDumpAnArea) {
+  Connect();
+  EXPECT_EQ(Status(), kConnected);
+  EXPECT_TRUE(page->Btn_Load->isEnabled());
+  EXPECT_FALSE(page->Btn_Dump->isEnabled());
+  EXPECT_TRUE(prompts.messages.isEmpty());
+
+  Click(page->Btn_Load);
+  EXPECT_EQ(Status(), "Loading...");
+  // Locked for the job; the port menus and the slider are not part of it.
+  EXPECT_EQ(Enabled(), std::vector<bool>(18, false));
+  ASSERT_TRUE(RunJob());
+  EXPECT_TRUE(MemoryIsTheUnits());
+  EXPECT_EQ(prompts.messages, QStringList{"The Data has been successfully loaded."});
+  EXPECT_EQ(main->LabelS()->text(), "175140 / 175140");
+  EXPECT_EQ(main->Label_Percent()->text(), "100 %");
+  EXPECT_TRUE(main->Btn_Preset()->isEnabled());
+  EXPECT_TRUE(main->Btn_Option()->isEnabled());
+  EXPECT_TRUE(page->Btn_Save->isEnabled());
+  EXPECT_TRUE(page->Btn_Dump->isEnabled());  // connected, and now there is data
+  EXPECT_TRUE(page->CB_Area1->isEnabled());
+  EXPECT_TRUE(page->Btn_Search->isEnabled());
+  ASSERT_TRUE(page->Tmr_Disp->isActive());
+  page->Tmr_Disp_Action();
+  EXPECT_EQ(Status(), kConnected);
+  EXPECT_EQ(main->Label_Percent()->text(), "");
+  EXPECT_FALSE(page->Tmr_Disp->isActive());
+
+  // An edit, then the switch pages 2 and 3 go back to the unit.
+  Module1.DataSwitch[15][3] = 0x55;
+  Module1.DataPageTitle[20] = 0x41;
+  Choose(page->CB_Area1, 4);
+  Choose(page->CB_Area2, 1);
+  Choose(page->CB_Area3, 1);
+  prompts.confirmAnswers = {true};
+  prompts.messages.clear();
+  unit->Received.clear();
+  Click(page->Btn_Dump);
+  EXPECT_EQ(prompts.confirms, QStringList{" Do you want to continue?"});
+  EXPECT_EQ(Status(), "Dumping...");
+  EXPECT_EQ(page->Add, (std::array<std::int64_t, 4>{4, 1, 1, 0}));
+  EXPECT_EQ(page->TxParameter, 44);
+  ASSERT_TRUE(RunJob());
+  EXPECT_EQ(prompts.messages, QStringList{"The Data has been successfully dumped."});
+  EXPECT_EQ(unit->ItemsStored, 21);
+  EXPECT_EQ(unit->Received.size(), 45u);  // 44 block messages and the dump end
+  EXPECT_EQ(unit->Received.back(), DumpEnd());
+  EXPECT_EQ(unit->Record(3, 15)[3], 0x55);
+  EXPECT_EQ(unit->Record(4, 0)[20], 0x41);
+  EXPECT_EQ(main->LabelS()->text(), "0044 / 0044");
+  // The area choice outlives the job.
+  EXPECT_TRUE(page->CB_Area2->isEnabled());
+  EXPECT_EQ(page->CB_Area2->currentIndex(), 1);
+}
+
+TEST_F(TransferPageTest, DumpAllAfterNewWritesTheWholeImage) {
+  Connect();
+  prompts.confirmAnswers = {true};
+  Click(page->Btn_New);
+  ASSERT_TRUE(page->Btn_Dump->isEnabled());
+  prompts.confirmAnswers = {true};
+  Click(page->Btn_Dump);
+  ASSERT_TRUE(RunJob());
+  EXPECT_EQ(unit->ItemsStored, 1243);
+  EXPECT_EQ(unit->DumpEnds, 1);
+  EXPECT_TRUE(MemoryIsTheUnits());
+  EXPECT_EQ(main->LabelS()->text(), "3892 / 3892");
+  EXPECT_EQ(prompts.messages.last(), "The Data has been successfully dumped.");
+}
+
+TEST_F(TransferPageTest, FailedOpenLeavesEveryControlAsItWas) {
+  const auto before = Enabled();
+  kit->FailOpenInput = 1;
+  Click(page->Btn_Connect);
+  EXPECT_EQ(prompts.messages, QStringList{"Check MIDI Device !!!"});
+  EXPECT_EQ(Enabled(), before);
+  EXPECT_EQ(Status(), "Not Connected ...");
+  EXPECT_FALSE(page->Tmr_Tx->isActive());
+  EXPECT_FALSE(page->Tmr_Rx->isActive());
+  // And the next try works.
+  Connect();
+  EXPECT_EQ(Status(), kConnected);
+}
+
+TEST_F(TransferPageTest, SilentUnitLeavesTheEditorNotConnected) {
+  Connect();
+  unit->Silent = -1;
+  const int before = unit->IdentityRequests;
+  Click(page->Btn_Connect);
+  ASSERT_TRUE(RunJob());
+  EXPECT_EQ(unit->IdentityRequests - before, 3);
+  EXPECT_EQ(prompts.messages, QStringList{"No Response !!!"});
+  EXPECT_EQ(Status(), "Not Connected ...");
+  EXPECT_FALSE(page->Btn_Load->isEnabled());
+  EXPECT_TRUE(page->Btn_Connect->isEnabled());
+  EXPECT_EQ(main->Label_Percent()->text(), "");
+  EXPECT_EQ(Module1.ChkBitConnect, 0);
+}
+
+TEST_F(TransferPageTest, OldFirmwareTurnsLoadAndDumpOff) {
+  prompts.confirmAnswers = {true};
+  Click(page->Btn_New);
+  Connect();
+  ASSERT_TRUE(page->Btn_Dump->isEnabled());
+  unit->ReportOldFirmware();
+  Click(page->Btn_Connect);
+  ASSERT_TRUE(RunJob());
+  EXPECT_EQ(prompts.messages, QStringList{"Please, Update to the latest firmware !!!"});
+  EXPECT_EQ(Status(), "S/N A120834  v1.99 is connected ...");
+  EXPECT_FALSE(page->Btn_Load->isEnabled());
+  EXPECT_FALSE(page->Btn_Dump->isEnabled());
+  EXPECT_FALSE(page->CB_Area1->isEnabled());
+  page->Tmr_Disp_Action();
+  EXPECT_EQ(Status(), "Not Connected...");
+}
+
+TEST_F(TransferPageTest, ShortJobsOnTheRealTimers) {
+  // CONNECT, then the global settings alone, with every tick from the
+  // page's own timers; the waits are bounds, not measurements.
+  Click(page->Btn_Connect);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return Status() == kConnected && !page->Tmr_Rx->isActive(); }, 20000));
+  prompts.confirmAnswers = {true};
+  Click(page->Btn_New);
+  Module1.DataGlobal[7] = 0x33;
+  Choose(page->CB_Area1, 5);
+  prompts.confirmAnswers = {true};
+  Click(page->Btn_Dump);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return prompts.messages.contains("The Data has been successfully dumped."); },
+                              20000));
+  EXPECT_EQ(unit->ItemsStored, 1);
+  EXPECT_EQ(unit->Record(5, 0)[7], 0x33);
+  EXPECT_EQ(unit->DumpEnds, 1);
+  // The status comes back by itself once the reset timer has run.
+  ASSERT_TRUE(QTest::qWaitFor([&] { return Status() == kConnected; }, 20000));
+  EXPECT_EQ(main->Label_Percent()->text(), "");
+  EXPECT_FALSE(page->Tmr_Disp->isActive());
+}
+
+}  // namespace
