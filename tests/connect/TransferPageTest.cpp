@@ -6,6 +6,8 @@
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
@@ -246,6 +248,51 @@ TEST_F(TransferPageTest, ShortJobsOnTheRealTimers) {
   ASSERT_TRUE(QTest::qWaitFor([&] { return Status() == kConnected; }, 20000));
   EXPECT_EQ(main->Label_Percent()->text(), "");
   EXPECT_FALSE(page->Tmr_Disp->isActive());
+}
+
+TEST_F(TransferPageTest, FirmwareThenUpdateFromTheButtons) {
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  const QString path = dir.filePath(QStringLiteral("tavrin.syx"));
+  QByteArray line(20, 0x22);
+  line[0] = static_cast<char>(0xF0);
+  line[19] = static_cast<char>(0xF7);
+  QByteArray last = line;
+  last[13] = '0';
+  last[14] = '1';
+  {
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(line + line + last + line);
+  }
+  unit->FirmwareMode = true;
+  ASSERT_FALSE(page->Btn_Update->isEnabled());
+  prompts.openAnswers = {path};
+  Click(page->Btn_Firmware);
+  EXPECT_EQ(prompts.fileTypes, QStringList{"Syx File (*.syx)"});
+  EXPECT_EQ(Status(), "Firmware Loading...");
+  EXPECT_EQ(page->FirmwareLine, 2);
+  EXPECT_EQ(page->FirmwareRow[2], 19);
+  ASSERT_TRUE(page->Btn_Update->isEnabled());
+
+  Click(page->Btn_Update);
+  EXPECT_EQ(Status(), "Firmware Updating...");
+  EXPECT_FALSE(page->Btn_Update->isEnabled());
+  ASSERT_TRUE(RunJob());
+  EXPECT_EQ(unit->FirmwareLines.size(), 3u);
+  EXPECT_EQ(prompts.messages, QStringList{"The firmware has been successfully sent."});
+  EXPECT_EQ(main->LabelS()->text(), "0003 / 0003");
+  EXPECT_TRUE(page->Btn_Update->isEnabled());
+  page->Tmr_Disp_Action();
+  EXPECT_EQ(Status(), "Not Connected ...");
+
+  // After SEARCH the ports must be chosen again, for both buttons.
+  Click(page->Btn_Search);
+  prompts.messages.clear();
+  Click(page->Btn_Firmware);
+  Click(page->Btn_Update);
+  EXPECT_EQ(prompts.messages, (QStringList{"Select MIDI IN and OUT !!!", "Select MIDI IN and OUT !!!"}));
+  EXPECT_EQ(prompts.fileTypes.size(), 1);
 }
 
 }  // namespace
