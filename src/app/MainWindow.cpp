@@ -1,6 +1,8 @@
 #include "app/MainWindow.h"
 
+#include <QCloseEvent>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QProgressBar>
@@ -9,6 +11,7 @@
 #include <QThread>
 #include <QTimer>
 
+#include "app/Fonts.h"
 #include "app/Pictures.h"
 #include "app/Shapes.h"
 #include "connect/Page_Connect.h"
@@ -53,13 +56,6 @@ constexpr QPoint kPagePos(25, 100);
 
 // Rows of CB_Area1: the dump area codes 0 to 5.
 const char* const kAreaRows[6] = {" ALL DATA", "  PRESET", "   SONG", "   SET", "  SWITCH", "  GLOBAL"};
-
-QFont SystemFont(int pointSize, bool bold) {
-  QFont f = QWidget().font();
-  if (pointSize > 0) f.setPointSize(pointSize);
-  f.setBold(bold);
-  return f;
-}
 
 QLabel* MakeLabel(QWidget* parent, const char* name, QRect geometry, const QString& text, const QFont& font,
                   Qt::Alignment align) {
@@ -115,9 +111,14 @@ MainWindow::MainWindow() : QWidget(nullptr) {
 
 MainWindow::~MainWindow() = default;
 
+void MainWindow::closeEvent(QCloseEvent* event) {
+  QWidget::closeEvent(event);
+  QCoreApplication::quit();
+}
+
 void MainWindow::BuildForm() {
   label_Connect_ = MakeLabel(this, "Label_Connect", QRect(550, 25, 213, 20), QStringLiteral("Not Connected ..."),
-                             SystemFont(13, true), Qt::AlignLeft);
+                             FormFont("System", 13, true), Qt::AlignLeft);
 
   progressBar1_ = new QProgressBar(this);
   progressBar1_->setObjectName(QStringLiteral("ProgressBar1"));
@@ -133,17 +134,17 @@ void MainWindow::BuildForm() {
   connect(area_Logo_, &Canvas::DoubleClick, this, &MainWindow::Area_Logo_DoubleClick);
 
   label_Percent_ = MakeLabel(this, "Label_Percent", QRect(784, 25, 43, 20), QStringLiteral("0 %"),
-                             SystemFont(13, false), Qt::AlignRight);
+                             FormFont("System", 13), Qt::AlignRight);
 
-  QFont buttonFont(QStringLiteral("Arial"), 14);
-  buttonFont.setBold(true);
-  buttonFont.setItalic(true);
+  const QFont buttonFont = FormFont("Arial", 14, true, true);
   for (int i = 0; i < 5; ++i) {
     auto* b = new QPushButton(QString::fromLatin1(kPageButtons[i].caption), this);
     b->setObjectName(QString::fromLatin1(kPageButtons[i].button));
     b->setGeometry(QRect(QPoint(kPageButtons[i].x, kPageButtonY), kPageButtonSize));
     b->setFont(buttonFont);
     b->setFocusPolicy(Qt::NoFocus);
+    // The captions fill the button; the style's own margins would clip them.
+    b->setStyleSheet(QStringLiteral("QPushButton { padding: 0px; }"));
     pageButtons_[i] = b;
   }
   for (int i = 0; i < 5; ++i) {
@@ -169,7 +170,7 @@ void MainWindow::BuildForm() {
   page_Preset1_ = MakePage<Page_Preset>(this, "Page_Preset1");
   page_Switch1_ = MakePage<Page_Switch>(this, "Page_Switch1");
 
-  labelS_ = MakeLabel(this, "LabelS", QRect(695, 70, 133, 15), QString(), SystemFont(0, false), Qt::AlignRight);
+  labelS_ = MakeLabel(this, "LabelS", QRect(695, 70, 133, 15), QString(), FormFont("System", 0), Qt::AlignRight);
 }
 
 void MainWindow::Event_Open() {

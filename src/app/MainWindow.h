@@ -71,6 +71,10 @@ class MainWindow : public QWidget {
   // it runs; lets tests see the order.
   std::function<void(const char*)> OnDisplayStep;
 
+ protected:
+  // Closing the main window ends the program, whatever other window is open.
+  void closeEvent(QCloseEvent* event) override;
+
  private:
   MainWindow();
   ~MainWindow() override;

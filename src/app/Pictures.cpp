@@ -5,6 +5,7 @@
 #include <QStringList>
 
 #include <memory>
+#include <vector>
 
 // The pictures live in a static library; make sure the linker keeps them.
 static void EnsurePictureResources() {
@@ -46,6 +47,10 @@ const QPixmap* Get(const QString& name) {
 
 void SetFolder(const QString& folder) {
   Folder() = folder;
+  // Tables and canvases may still point at the pictures loaded so far; keep
+  // them alive, only forget them for later look-ups.
+  static std::vector<std::shared_ptr<QPixmap>> retired;
+  for (const auto& picture : Cache()) retired.push_back(picture);
   Cache().clear();
 }
 

@@ -1,15 +1,14 @@
 #include <QApplication>
-#include <QPalette>
-#include <QStyleFactory>
 
 #include "app/MainWindow.h"
+#include "app/Theme.h"
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("TAVRIN Editor"));
   QApplication::setApplicationVersion(QStringLiteral("1.3.0"));
   QApplication::setOrganizationName(QStringLiteral("TAVRIN"));
-  QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+  ApplyTheme(app);
   MainWindow::Main()->show();
   return QApplication::exec();
 }

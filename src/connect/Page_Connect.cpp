@@ -1,5 +1,7 @@
 #include "connect/Page_Connect.h"
 
+#include "app/Fonts.h"
+
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -91,30 +93,17 @@ const char* const kTabOrder[] = {"PMenu_MidiIn", "PMenu_MidiOut", "Btn_Search", 
                                  "Btn_Update"};
 
 QFont FontOf(Face face) {
-  auto font = [](const char* family, int size, bool bold, bool italic) {
-    QFont f(QString::fromLatin1(family));
-    f.setPointSize(size);
-    f.setBold(bold);
-    f.setItalic(italic);
-    return f;
-  };
-  auto system = [](int size, bool bold) {
-    QFont f = QWidget().font();
-    if (size > 0) f.setPointSize(size);
-    f.setBold(bold);
-    return f;
-  };
   switch (face) {
-    case Face::Button: return font("Arial", 12, true, true);
-    case Face::Text: return font("Arial", 14, true, false);
-    case Face::Title: return font("Arial", 18, true, false);
-    case Face::List: return font("Consolas", 14, false, false);
-    case Face::Small: return system(13, false);
-    case Face::System: return system(0, false);
-    case Face::Tilde: return system(14, true);
+    case Face::Button: return FormFont("Arial", 12, true, true);
+    case Face::Text: return FormFont("Arial", 14, true);
+    case Face::Title: return FormFont("Arial", 18, true);
+    case Face::List: return FormFont("Consolas", 14);
+    case Face::Small: return FormFont("System", 13);
+    case Face::System: return FormFont("System", 0);
+    case Face::Tilde: return FormFont("System", 14, true);
     case Face::None: break;
   }
-  return system(0, false);
+  return FormFont("System", 0);
 }
 
 // `origin` is the page position of `parent`.

@@ -1,5 +1,6 @@
-// Handlers of the device link on the Connect page: port choice, speed,
-// SEARCH, CONNECT, LOAD, DUMP, FIRMWARE, UPDATE and the transfer timers.
+// Handlers of the device link on the Connect page: CONNECT, LOAD, DUMP,
+// FIRMWARE, UPDATE and the transfer timers (port choice, speed and SEARCH are
+// in Page_ConnectPorts.cpp).
 // The device link replaces this file; until then the handlers do nothing,
 // except the display reset, which OPEN and NEW already rely on.
 
@@ -11,11 +12,7 @@
 #include "connect/Page_Connect.h"
 #include "model/Module1.h"
 
-void Page_Connect::PMenu_MidiIn_Change() {}
-void Page_Connect::PMenu_MidiOut_Change() {}
-void Page_Connect::Btn_Search_Action() {}
 void Page_Connect::Btn_Connect_Action() {}
-void Page_Connect::Slider1_ValueChanged() {}
 void Page_Connect::Btn_Load_Action() {}
 void Page_Connect::Btn_Dump_Action() {}
 void Page_Connect::Btn_Firmware_Action() {}

@@ -1,5 +1,7 @@
 #include "link/MidiPorts.h"
 
+#include <algorithm>
+
 #include "link/MidiKit.h"
 
 MidiPortList ListMidiPorts(MidiKit& kit) {
@@ -30,3 +32,10 @@ void StorePortRows(const MidiPortList& ports, std::vector<std::int64_t>& inRows,
   store(ports.InIds, inRows);
   store(ports.OutIds, outRows);
 }
+
+std::optional<std::int64_t> PortIdOfRow(const std::vector<std::int64_t>& rows, int rowCount, int row) {
+  if (row < 0 || row >= rowCount || static_cast<std::size_t>(row) >= rows.size()) return std::nullopt;
+  return rows[static_cast<std::size_t>(row)];
+}
+
+std::int64_t MidiSpeedOf(int sliderValue) { return 30 - std::clamp(sliderValue, 0, 20); }

@@ -3,6 +3,7 @@
 #include <QStringList>
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 class MidiKit;
@@ -24,3 +25,12 @@ MidiPortList ListMidiPorts(MidiKit& kit);
 // devices than rows.
 void StorePortRows(const MidiPortList& ports, std::vector<std::int64_t>& inRows,
                    std::vector<std::int64_t>& outRows);
+
+// The device id behind `row` of a port menu holding `rowCount` rows; nothing
+// for no row (below 0) or a row the table does not cover.
+std::optional<std::int64_t> PortIdOfRow(const std::vector<std::int64_t>& rows, int rowCount, int row);
+
+// Period of the send and receive timers in ms for a MIDI SPEED slider value:
+// 0 ("Slow") gives 30, 20 ("Fast") gives 10. Values outside 0..20 are held
+// to that span, so the period never leaves 10..30.
+std::int64_t MidiSpeedOf(int sliderValue);

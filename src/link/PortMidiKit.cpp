@@ -6,8 +6,12 @@
 
 class PortMidiStreamImpl : public MidiStream {
  public:
-  explicit PortMidiStreamImpl(PortMidiStream* stream) : stream_(stream) {}
+  PortMidiStreamImpl(PortMidiStream* stream, int id, bool input) : stream_(stream), id_(id), input_(input) {}
   ~PortMidiStreamImpl() override { Close(); }
+
+  int Id() const { return id_; }
+  bool IsInput() const { return input_; }
+  bool IsOpen() const { return stream_ != nullptr; }
 
   void Close() {
     if (stream_ != nullptr) {
@@ -42,6 +46,8 @@ class PortMidiStreamImpl : public MidiStream {
 
  private:
   PortMidiStream* stream_;
+  int id_;
+  bool input_;
 };
 
 PortMidiKit::PortMidiKit() = default;
@@ -82,8 +88,23 @@ std::optional<MidiDeviceInfo> PortMidiKit::DeviceInfo(int id) {
   return MidiDeviceInfo{info->name ? info->name : "", info->input != 0, info->output != 0};
 }
 
+void PortMidiKit::CloseStreamsOn(int id, bool input) {
+  // PortMidi refuses a second open of a device; the stream a caller still
+  // holds there is closed, and its object answers every later call with an error.
+  for (auto& weak : streams_)
+    if (auto s = weak.lock())
+      if (s->Id() == id && s->IsInput() == input) s->Close();
+  streams_.erase(std::remove_if(streams_.begin(), streams_.end(),
+                                [](const std::weak_ptr<PortMidiStreamImpl>& w) {
+                                  auto s = w.lock();
+                                  return !s || !s->IsOpen();
+                                }),
+                 streams_.end());
+}
+
 std::shared_ptr<MidiStream> PortMidiKit::OpenOutput(int id, int bufferSize, int latency, int& error) {
   CountDevices();
+  CloseStreamsOn(id, false);
   PortMidiStream* raw = nullptr;
   PmError r = Pm_OpenOutput(&raw, id, nullptr, bufferSize, nullptr, nullptr, latency);
   error = static_cast<int>(r);
@@ -91,13 +112,14 @@ std::shared_ptr<MidiStream> PortMidiKit::OpenOutput(int id, int bufferSize, int 
     if (error == 0) error = pmHostError;
     return nullptr;
   }
-  auto stream = std::make_shared<PortMidiStreamImpl>(raw);
+  auto stream = std::make_shared<PortMidiStreamImpl>(raw, id, false);
   streams_.push_back(stream);
   return stream;
 }
 
 std::shared_ptr<MidiStream> PortMidiKit::OpenInput(int id, int bufferSize, int& error) {
   CountDevices();
+  CloseStreamsOn(id, true);
   PortMidiStream* raw = nullptr;
   PmError r = Pm_OpenInput(&raw, id, nullptr, bufferSize, nullptr, nullptr);
   error = static_cast<int>(r);
@@ -105,7 +127,7 @@ std::shared_ptr<MidiStream> PortMidiKit::OpenInput(int id, int bufferSize, int& 
     if (error == 0) error = pmHostError;
     return nullptr;
   }
-  auto stream = std::make_shared<PortMidiStreamImpl>(raw);
+  auto stream = std::make_shared<PortMidiStreamImpl>(raw, id, true);
   streams_.push_back(stream);
   return stream;
 }

@@ -15,6 +15,7 @@ class PortMidiKit : public MidiKit {
 
  private:
   void CloseAllStreams();
+  void CloseStreamsOn(int id, bool input);
   bool initialised_ = false;
   // Streams handed out; PortMidi must not be re-initialised under an open one.
   std::vector<std::weak_ptr<class PortMidiStreamImpl>> streams_;

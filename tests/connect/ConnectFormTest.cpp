@@ -21,7 +21,7 @@ struct Expected {
   const char* text;
   QRect pageGeometry;
   const char* family;  // nullptr: not checked (system font)
-  int pointSize;       // 0: not checked
+  int pixelSize;       // 0: not checked
   bool bold;
   bool italic;
 };
@@ -98,10 +98,10 @@ TEST_F(ConnectForm, EveryControlAtItsPageCoordinatesWithItsLook) {
     if (e.family != nullptr) {
       EXPECT_EQ(w->font().family(), e.family);
     }
-    if (e.pointSize != 0) {
-      EXPECT_EQ(w->font().pointSize(), e.pointSize);
+    if (e.pixelSize != 0) {
+      EXPECT_EQ(w->font().pixelSize(), e.pixelSize);
     }
-    if (e.family != nullptr || e.pointSize != 0) {
+    if (e.family != nullptr || e.pixelSize != 0) {
       EXPECT_EQ(w->font().bold(), e.bold);
       EXPECT_EQ(w->font().italic(), e.italic);
     }

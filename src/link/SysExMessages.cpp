@@ -1,0 +1,202 @@
+#include "link/SysExMessages.h"
+
+#include <algorithm>
+
+#include "link/MidiKit.h"
+
+namespace {
+bool HasHeaderAt(const Byte* m) {
+  return m[1] == SysEx::ManufacturerId[0] && m[2] == SysEx::ManufacturerId[1] &&
+         m[3] == SysEx::ManufacturerId[2];
+}
+
+std::vector<Byte> Header(Byte kind) {
+  return {SysEx::Start, SysEx::ManufacturerId[0], SysEx::ManufacturerId[1], SysEx::ManufacturerId[2], kind};
+}
+
+QString TwoDigits(int n) { return QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0')); }
+}  // namespace
+
+const BlockTypeInfo* BlockTypeOf(std::int64_t blockType) {
+  if (blockType < 0 || blockType >= BlockTypeCount) return nullptr;
+  return &BlockTypes[static_cast<std::size_t>(blockType)];
+}
+
+std::vector<Byte> IdentityRequest() {
+  auto m = Header(SysEx::KindIdentityRequest);
+  m.push_back(SysEx::End);
+  return m;
+}
+
+std::vector<Byte> ItemRequest(int blockType, int item) {
+  auto m = Header(SysEx::KindBlock);
+  m.push_back(SysEx::Model);
+  m.push_back(SysEx::ItemRequestMark);
+  m.push_back(static_cast<Byte>(blockType & 0x7F));
+  m.push_back(ItemHigh(item));
+  m.push_back(ItemLow(item));
+  m.push_back(SysEx::End);
+  return m;
+}
+
+Byte BlockChecksum(const Byte* data) {
+  unsigned sum = 0;
+  for (int i = 0; i < Mem::BlockDataBytes; ++i) sum += data[i];
+  return static_cast<Byte>(sum % 128);
+}
+
+std::vector<Byte> BlockMessage(int blockType, int item, int blockIndex, const Byte* data) {
+  auto m = Header(SysEx::KindBlock);
+  m.reserve(SysEx::BlockBytes);
+  m.push_back(SysEx::Model);
+  m.push_back(SysEx::BlockMark);
+  m.push_back(static_cast<Byte>(blockType & 0x7F));
+  m.push_back(ItemHigh(item));
+  m.push_back(ItemLow(item));
+  m.push_back(static_cast<Byte>(blockIndex & 0x7F));
+  m.insert(m.end(), data, data + Mem::BlockDataBytes);
+  m.push_back(BlockChecksum(data));
+  m.push_back(SysEx::End);
+  return m;
+}
+
+std::vector<Byte> DumpEnd() {
+  auto m = Header(SysEx::KindDumpEnd);
+  m.push_back(SysEx::End);
+  return m;
+}
+
+bool UnitIdentity::FirmwareUsable() const {
+  return FirmwareMajor * 100 + FirmwareMinor >= SysEx::OldestUsableFirmware;
+}
+
+QString UnitIdentity::StatusText() const {
+  return QStringLiteral("S/N ") + QChar(SerialLetter) + TwoDigits(Serial1) + TwoDigits(Serial2) +
+         TwoDigits(Serial3) + QStringLiteral("  v") + QString::number(FirmwareMajor) + QStringLiteral(".") +
+         TwoDigits(FirmwareMinor) + QStringLiteral(" is connected ...");
+}
+
+AnswerState TestIdentityReply(const Byte* bytes, std::size_t count) {
+  if (count < static_cast<std::size_t>(SysEx::IdentityReplyBytes)) return AnswerState::Incomplete;
+  const Byte* m = bytes;
+  const bool header = m[0] == SysEx::Start && HasHeaderAt(m) && m[4] == SysEx::KindIdentityReply &&
+                      m[13] == SysEx::End;
+  const bool model = m[5] == SysEx::Model && m[8] == SysEx::Model;
+  return header && model ? AnswerState::Accepted : AnswerState::Refused;
+}
+
+std::optional<UnitIdentity> ReadIdentityReply(const Byte* bytes, std::size_t count) {
+  if (TestIdentityReply(bytes, count) != AnswerState::Accepted) return std::nullopt;
+  UnitIdentity id;
+  id.SerialLetter = bytes[6];
+  id.Serial1 = bytes[7];
+  id.Serial2 = bytes[8];
+  id.Serial3 = bytes[9];
+  id.FirmwareMajor = bytes[10];
+  id.FirmwareMinor = bytes[11];
+  return id;
+}
+
+AnswerState TestItemAck(const Byte* bytes, std::size_t count) {
+  if (count < static_cast<std::size_t>(SysEx::ItemAckBytes)) return AnswerState::Incomplete;
+  return HasHeaderAt(bytes) && bytes[4] == SysEx::KindItemAck ? AnswerState::Accepted : AnswerState::Refused;
+}
+
+AnswerState TestFirmwareAck(const Byte* bytes, std::size_t count) {
+  if (count < static_cast<std::size_t>(SysEx::FirmwareAckBytes)) return AnswerState::Incomplete;
+  return bytes[0] == SysEx::Start && bytes[1] == 0x00 && bytes[2] == SysEx::End ? AnswerState::Accepted
+                                                                                : AnswerState::Refused;
+}
+
+int GetMidiCheck(const Byte* bytes, std::size_t count, std::int64_t blockType, std::int64_t item) {
+  const BlockTypeInfo* type = BlockTypeOf(blockType);
+  if (type == nullptr || count < static_cast<std::size_t>(type->BytesPerItem)) return 1;
+  int bad = 0;
+  for (int b = 0; b < type->BlocksPerItem; ++b) {
+    const Byte* m = bytes + SysEx::BlockBytes * b;
+    if (!HasHeaderAt(m) || m[4] != SysEx::KindBlock || m[5] != SysEx::Model || m[6] != SysEx::BlockMark) bad = 1;
+    if (m[7] != blockType) bad = 1;
+    if (m[8] != item / 128 || m[9] != item % 128) bad = 1;
+    if (m[10] != b) bad = 1;
+    for (int i = 11; i <= 42; ++i)
+      if (m[i] > 0x7F) bad = 1;
+    if (m[43] != BlockChecksum(m + 11)) bad = 1;
+  }
+  return bad;
+}
+
+int GetMidiCheck(const SharedState& state) {
+  const std::int64_t n = state.SysExCnt0;
+  const std::size_t count = n <= 0 ? 0 : std::min<std::size_t>(static_cast<std::size_t>(n), state.BufferInS.size());
+  return GetMidiCheck(state.BufferInS.data(), count, state.MidiTxType, state.MidiTxAddress);
+}
+
+int GetMidiCheck() { return GetMidiCheck(Module1); }
+
+int SysExBytesOfEvent(const std::array<Byte, 4>& event, std::int64_t& readingSysEx, Byte out[4]) {
+  int first = 0;
+  if (readingSysEx == 1 && event[0] >= 0xF8) {
+    // A real-time message (clock, active sensing...) may come between the
+    // events of a SysEx message; it is not part of the message.
+    return 0;
+  }
+  if (readingSysEx != 1) {
+    if (event[0] != SysEx::Start) return 0;  // not the start of a SysEx message
+    out[0] = event[0];
+    first = 1;
+  }
+  int n = first;
+  for (int i = first; i < 4; ++i) {
+    out[n++] = event[i];
+    if (event[i] == SysEx::End) {
+      readingSysEx = 0;
+      return n;
+    }
+  }
+  readingSysEx = 1;
+  return n;
+}
+
+bool TakeByte(SharedState& state, Byte b, ReceiveResult& result) {
+  bool stored = true;
+  if (state.SysExCnt1 >= 0 && state.SysExCnt1 < static_cast<std::int64_t>(state.BufferIn.size())) {
+    state.BufferIn[static_cast<std::size_t>(state.SysExCnt1)] = b;
+    ++state.SysExCnt1;
+  } else {
+    ++result.DroppedIn;
+    stored = false;
+  }
+  if (state.SysExCnt0 >= 0 && state.SysExCnt0 < static_cast<std::int64_t>(state.BufferInS.size())) {
+    state.BufferInS[static_cast<std::size_t>(state.SysExCnt0)] = b;
+    ++state.SysExCnt0;
+  } else {
+    ++result.DroppedStep;
+    stored = false;
+  }
+  if (stored) ++result.Bytes;
+  return stored;
+}
+
+ReceiveResult ReceiveMidiInput(MidiStream& input, SharedState& state) {
+  ReceiveResult result;
+  for (;;) {
+    const int waiting = input.Poll();
+    if (waiting == 0) break;
+    if (waiting < 0) {
+      result.StreamError = true;
+      break;
+    }
+    MidiEvent event;
+    const int read = input.Read(event);
+    if (read < 0) result.StreamError = true;
+    // A poll that promises an event the read cannot give must not spin the
+    // GUI thread; what is still queued is read on the next tick.
+    if (read != 1) break;
+    ++result.Events;
+    const std::array<Byte, 4> raw = {event.RawData[0], event.RawData[1], event.RawData[2], event.RawData[3]};
+    Byte bytes[4];
+    const int n = SysExBytesOfEvent(raw, state.ReadingSysEx, bytes);
+    for (int i = 0; i < n; ++i) TakeByte(state, bytes[i], result);
+  }
+  return result;
+}

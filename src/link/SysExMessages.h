@@ -1,0 +1,164 @@
+#pragma once
+// The SysEx messages exchanged with the TAVRIN and the tests that decide
+// whether an answer from the unit is taken. No widgets: the send and receive
+// timers call these, and the tests call them directly.
+//
+// Every message but a firmware line starts with the header F0 00 5E 13 and
+// ends at its first F7.
+
+#include <QString>
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+#include "model/Module1.h"
+
+namespace SysEx {
+constexpr Byte Start = 0xF0;
+constexpr Byte End = 0xF7;
+constexpr std::array<Byte, 3> ManufacturerId = {0x00, 0x5E, 0x13};
+
+// Byte 4 of a message, after the header.
+constexpr Byte KindBlock = 0x00;  // followed by 08 and 7F (block) or 7E (item request)
+constexpr Byte KindIdentityRequest = 0x01;
+constexpr Byte KindIdentityReply = 0x02;
+constexpr Byte KindItemAck = 0x04;
+constexpr Byte KindDumpEnd = 0x05;
+constexpr Byte Model = 0x08;  // byte 5 of block messages, item requests and identity replies
+constexpr Byte BlockMark = 0x7F;
+constexpr Byte ItemRequestMark = 0x7E;
+
+constexpr int IdentityRequestBytes = 6;
+constexpr int IdentityReplyBytes = 14;
+constexpr int ItemRequestBytes = 11;
+constexpr int BlockBytes = 45;
+constexpr int ItemAckBytes = 6;  // the shortest acknowledgement: F0 00 5E 13 04 F7
+constexpr int DumpEndBytes = 6;
+constexpr int FirmwareAckBytes = 3;  // F0 00 F7
+constexpr int FirmwareLineMaxBytes = 51;
+
+// Firmware 2.00 (major * 100 + minor) is the oldest the editor works with.
+constexpr int OldestUsableFirmware = 200;
+}  // namespace SysEx
+
+// The six block types of the unit's memory, in memory order.
+struct BlockTypeInfo {
+  int LastItem;       // items are numbered 0 .. LastItem
+  int BlocksPerItem;  // block messages of one item
+  int BytesPerItem;   // BlocksPerItem * 45
+};
+constexpr int BlockTypeCount = 6;  // 0 preset, 1 song, 2 set, 3 switch, 4 page titles, 5 global
+constexpr std::array<BlockTypeInfo, BlockTypeCount> BlockTypes = {{
+    {640, 4, 180},  // presets; item 640 is the global preset
+    {479, 2, 90},   // songs
+    {59, 4, 180},   // sets
+    {59, 2, 90},    // switch records, switch page * 10 + switch
+    {0, 4, 180},    // switch page titles
+    {0, 4, 180},    // global settings
+}};
+// The entry of a block type, or nullptr for anything outside 0..5.
+const BlockTypeInfo* BlockTypeOf(std::int64_t blockType);
+// 1243 items, 3892 block messages, 175140 bytes in a whole memory.
+constexpr int ItemsInMemory = 1243;
+
+// Item numbers travel as two 7-bit bytes, high first.
+constexpr Byte ItemHigh(std::int64_t item) { return static_cast<Byte>((item / 128) & 0x7F); }
+constexpr Byte ItemLow(std::int64_t item) { return static_cast<Byte>(item % 128); }
+
+// ---- Messages the editor sends -------------------------------------------
+
+// F0 00 5E 13 01 F7
+std::vector<Byte> IdentityRequest();
+// F0 00 5E 13 00 08 7E type itemHigh itemLow F7
+std::vector<Byte> ItemRequest(int blockType, int item);
+// The 45-byte block message carrying `data` (32 bytes, each 0..7F): header,
+// 00 08 7F, type, item high, item low, block index, data, checksum, F7.
+std::vector<Byte> BlockMessage(int blockType, int item, int blockIndex, const Byte* data);
+// F0 00 5E 13 05 F7
+std::vector<Byte> DumpEnd();
+// Sum of 32 data bytes mod 128.
+Byte BlockChecksum(const Byte* data);
+
+// ---- Answers the editor accepts ------------------------------------------
+
+// The unit's identity as its reply tells it.
+struct UnitIdentity {
+  Byte SerialLetter = 0;  // character code
+  int Serial1 = 0;
+  int Serial2 = 0;  // always 8 in an accepted reply
+  int Serial3 = 0;
+  int FirmwareMajor = 0;
+  int FirmwareMinor = 0;  // hundredths: 2.05 is major 2, minor 5
+
+  // Firmware 2.00 or later.
+  bool FirmwareUsable() const;
+  // "S/N A120834  v2.05 is connected ..."
+  QString StatusText() const;
+};
+
+// `count` bytes received from `bytes`. Complete once 14 bytes are in; the
+// bytes behind the first 14 are not looked at.
+enum class AnswerState { Incomplete, Refused, Accepted };
+AnswerState TestIdentityReply(const Byte* bytes, std::size_t count);
+// The identity of an accepted reply, nothing otherwise (also when incomplete).
+std::optional<UnitIdentity> ReadIdentityReply(const Byte* bytes, std::size_t count);
+
+// Item acknowledgement: complete at 6 bytes; bytes 1..3 the manufacturer ID
+// and byte 4 = 04. Bytes 0 and 5 on are not tested.
+AnswerState TestItemAck(const Byte* bytes, std::size_t count);
+
+// Firmware acknowledgement: complete at 3 bytes; F0 00 F7.
+AnswerState TestFirmwareAck(const Byte* bytes, std::size_t count);
+
+// Item acceptance for LOAD: the first BytesPerItem bytes of `bytes` as the
+// item's block messages. 0 when accepted, 1 when refused (also when fewer
+// bytes than the item's are given, or the block type is not 0..5). Byte 0
+// and byte 44 of each message are not tested.
+int GetMidiCheck(const Byte* bytes, std::size_t count, std::int64_t blockType, std::int64_t item);
+// The same on the shared state: BufferInS (SysExCnt0 bytes), MidiTxType,
+// MidiTxAddress. Changes nothing.
+int GetMidiCheck(const SharedState& state);
+int GetMidiCheck();  // on Module1
+
+// ---- Reception -----------------------------------------------------------
+
+// The SysEx bytes of one input event (four bytes as PortMidi delivers them),
+// following `readingSysEx` (1 inside a message): inside a message the bytes
+// up to and including the first F7; outside one, an event whose first byte
+// is F0 starts a message and gives its bytes up to the first F7; any other
+// event outside a message gives nothing, and so does a real-time message
+// (first byte F8 to FF) between the events of a message. Writes the bytes to `out` and
+// returns how many (0..4); updates `readingSysEx`.
+int SysExBytesOfEvent(const std::array<Byte, 4>& event, std::int64_t& readingSysEx, Byte out[4]);
+
+// What one drain of the input queue did.
+struct ReceiveResult {
+  int Events = 0;         // events read
+  int Bytes = 0;          // bytes taken into the buffers
+  int DroppedIn = 0;      // bytes that found BufferIn full
+  int DroppedStep = 0;    // bytes that found BufferInS full
+  bool StreamError = false;  // Poll or Read gave a negative result
+};
+
+class MidiStream;
+// Stores one byte at BufferIn(SysExCnt1) and BufferInS(SysExCnt0) and counts
+// it, in each buffer only while it has room: a full buffer drops the byte
+// and its counter stays at the buffer's size. Returns false when a buffer
+// dropped it.
+bool TakeByte(SharedState& state, Byte b, ReceiveResult& result);
+// Reads every waiting event from `input` and takes its SysEx bytes. A
+// negative Poll or Read, or a Read that gives no event, ends the drain for
+// this tick (the events stay queued for the next one).
+//
+// A step whose answer met a full buffer must be refused by the caller: the
+// buffer the step tests (BufferIn for the identity reply and the firmware
+// acknowledgement, BufferInS for item acknowledgements and LOAD items) gave
+// DroppedIn or DroppedStep. The step buffer can only fill in the tick that
+// completes an item, so the tick's result is enough to decide. After a drop
+// SysExCnt0 no longer equals the bytes the step added to BufferIn: a refused
+// LOAD item should put SysExCnt1 back to its value at the step's start
+// rather than subtract SysExCnt0.
+ReceiveResult ReceiveMidiInput(MidiStream& input, SharedState& state);

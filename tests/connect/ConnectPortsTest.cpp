@@ -1,0 +1,287 @@
+// SEARCH, the MIDI IN / MIDI OUT menus and the MIDI SPEED slider, driven
+// through the real controls.
+
+#include <QComboBox>
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QSlider>
+#include <QTest>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+#include "connect/Page_Connect.h"
+#include "link/MidiPorts.h"
+#include "support/AppFixture.h"
+#include "support/DeviceListKit.h"
+#include "support/ScriptedPrompts.h"
+#include "support/SimulatedUnitKit.h"
+
+namespace {
+
+QStringList Rows(const QComboBox* box) {
+  QStringList rows;
+  for (int i = 0; i < box->count(); ++i) rows << box->itemText(i);
+  return rows;
+}
+
+// The user picks a row of a menu, as its popup does.
+void Choose(QComboBox* menu, int row) {
+  ASSERT_TRUE(menu->isEnabled());
+  menu->setCurrentIndex(row);
+  emit menu->activated(row);
+}
+
+// Devices listed by id: the kit's list as the fixture installs it.
+class PortsFixture : public AppFixture {
+ protected:
+  std::unique_ptr<MidiKit> MakeKit() override {
+    auto kit = std::make_unique<DeviceListKit>(devices);
+    deviceKit = kit.get();
+    return kit;
+  }
+  void SetUp() override {
+    AppFixture::SetUp();
+    page = main->Page_Connect1();
+  }
+  void Search() { QTest::mouseClick(page->Btn_Search, Qt::LeftButton); }
+
+  std::vector<std::optional<MidiDeviceInfo>> devices = {
+      MidiDeviceInfo{"USB MIDI In", true, false},      // 0
+      std::nullopt,                                    // 1: no description
+      MidiDeviceInfo{"TAVRIN", true, true},            // 2: both
+      MidiDeviceInfo{"Microsoft GS Wavetable", false, true},  // 3
+      MidiDeviceInfo{"USB MIDI Out", false, true},     // 4
+  };
+  DeviceListKit* deviceKit = nullptr;
+  Page_Connect* page = nullptr;
+  ScriptedPrompts prompts;
+};
+
+TEST_F(PortsFixture, SearchListsDevicesInIdOrderWithTheirIds) {
+  Search();
+  EXPECT_EQ(deviceKit->reinitialised, 1);
+  EXPECT_EQ(Rows(page->PMenu_MidiIn), QStringList({"USB MIDI In", "TAVRIN"}));
+  EXPECT_EQ(Rows(page->PMenu_MidiOut), QStringList({"TAVRIN", "Microsoft GS Wavetable", "USB MIDI Out"}));
+  EXPECT_EQ(Module1.MidiInCnt[0], 0);
+  EXPECT_EQ(Module1.MidiInCnt[1], 2);
+  EXPECT_EQ(Module1.MidiOutCnt[0], 2);
+  EXPECT_EQ(Module1.MidiOutCnt[1], 3);
+  EXPECT_EQ(Module1.MidiOutCnt[2], 4);
+  EXPECT_EQ(page->PMenu_MidiIn->currentIndex(), -1);
+  EXPECT_EQ(page->PMenu_MidiOut->currentIndex(), -1);
+  EXPECT_TRUE(prompts.messages.isEmpty());
+}
+
+TEST_F(PortsFixture, ChoosingBothPortsEnablesConnectAndFirmware) {
+  Search();
+  Choose(page->PMenu_MidiIn, 1);
+  EXPECT_EQ(Module1.IdMidiIn, 2);
+  EXPECT_FALSE(page->PMenu_MidiIn->isEnabled());
+  EXPECT_FALSE(page->Btn_Connect->isEnabled());
+  EXPECT_FALSE(page->Btn_Firmware->isEnabled());
+
+  Choose(page->PMenu_MidiOut, 2);
+  EXPECT_EQ(Module1.IdMidiOut, 4);
+  EXPECT_FALSE(page->PMenu_MidiOut->isEnabled());
+  EXPECT_TRUE(page->Btn_Connect->isEnabled());
+  EXPECT_TRUE(page->Btn_Firmware->isEnabled());
+}
+
+TEST_F(PortsFixture, OutFirstThenInAlsoEnablesBoth) {
+  Choose(page->PMenu_MidiOut, 0);  // the start-up fill, no SEARCH
+  EXPECT_EQ(Module1.IdMidiOut, 2);
+  EXPECT_FALSE(page->Btn_Connect->isEnabled());
+  Choose(page->PMenu_MidiIn, 0);
+  EXPECT_EQ(Module1.IdMidiIn, 0);
+  EXPECT_TRUE(page->Btn_Connect->isEnabled());
+  EXPECT_TRUE(page->Btn_Firmware->isEnabled());
+  EXPECT_EQ(deviceKit->reinitialised, 0);  // start-up lists without re-initialising
+}
+
+TEST_F(PortsFixture, ChangeWithoutAChosenRowDoesNothing) {
+  page->PMenu_MidiIn_Change();
+  page->PMenu_MidiOut_Change();
+  EXPECT_TRUE(page->PMenu_MidiIn->isEnabled());
+  EXPECT_TRUE(page->PMenu_MidiOut->isEnabled());
+  EXPECT_EQ(Module1.IdMidiIn, 0);
+  EXPECT_FALSE(page->Btn_Connect->isEnabled());
+}
+
+TEST_F(PortsFixture, SearchAfterAConnectionEndsTheConnectedState) {
+  Choose(page->PMenu_MidiIn, 1);
+  Choose(page->PMenu_MidiOut, 1);
+  // As a handshake and a LOAD would leave the page.
+  Module1.ChkBitConnect = 1;
+  page->Btn_Load->setEnabled(true);
+  page->Btn_Dump->setEnabled(true);
+  page->Btn_Update->setEnabled(true);
+  page->ControlArea(1);
+  page->CB_Area1->setCurrentIndex(2);
+  main->Label_Connect()->setText("S/N A120834  v2.05 is connected ...");
+  Module1.Connect_Status = main->Label_Connect()->text();
+
+  Search();
+  EXPECT_TRUE(page->PMenu_MidiIn->isEnabled());
+  EXPECT_TRUE(page->PMenu_MidiOut->isEnabled());
+  EXPECT_EQ(page->PMenu_MidiIn->currentIndex(), -1);
+  EXPECT_EQ(page->PMenu_MidiOut->currentIndex(), -1);
+  EXPECT_EQ(Module1.ChkBitConnect, 0);
+  EXPECT_FALSE(page->Btn_Connect->isEnabled());
+  EXPECT_FALSE(page->Btn_Load->isEnabled());
+  EXPECT_FALSE(page->Btn_Dump->isEnabled());
+  EXPECT_FALSE(page->CB_Area1->isEnabled());
+  EXPECT_EQ(page->CB_Area1->currentIndex(), 0);
+  EXPECT_FALSE(page->CB_Area2->isEnabled());
+  EXPECT_EQ(main->Label_Connect()->text(), "Not Connected ...");
+  // Left as they were.
+  EXPECT_EQ(Module1.IdMidiIn, 2);
+  EXPECT_EQ(Module1.IdMidiOut, 3);
+  EXPECT_TRUE(page->Btn_Firmware->isEnabled());
+  EXPECT_TRUE(page->Btn_Update->isEnabled());
+  EXPECT_EQ(Module1.Connect_Status, "S/N A120834  v2.05 is connected ...");
+  EXPECT_EQ(Module1.MidiSpeed, 10);
+}
+
+TEST_F(PortsFixture, SearchStopsAPendingStatusReset) {
+  main->Label_Connect()->setText("S/N A120834  v2.05 is connected ...");
+  Module1.Connect_Status = main->Label_Connect()->text();
+  main->ProgressBar1()->setValue(100);
+  main->Label_Percent()->setText("100 %");
+  page->Tmr_Disp->start();
+
+  Search();
+  EXPECT_FALSE(page->Tmr_Disp->isActive());
+  EXPECT_EQ(main->ProgressBar1()->value(), 0);
+  EXPECT_EQ(main->Label_Percent()->text(), "");
+  EXPECT_EQ(main->Label_Connect()->text(), "Not Connected ...");
+}
+
+TEST_F(PortsFixture, SearchMapsRowsOfAShorterListAndKeepsTheEntriesAbove) {
+  Search();
+  devices.clear();
+  devices.push_back(MidiDeviceInfo{"Only Out", false, true});
+  InstallMidiKit(MakeKit());
+  Search();
+  EXPECT_EQ(page->PMenu_MidiIn->count(), 0);
+  EXPECT_EQ(Rows(page->PMenu_MidiOut), QStringList({"Only Out"}));
+  EXPECT_EQ(Module1.MidiOutCnt[0], 0);
+  EXPECT_EQ(Module1.MidiOutCnt[1], 3);  // never read: above the row count
+}
+
+class NoDevices : public PortsFixture {
+ protected:
+  std::unique_ptr<MidiKit> MakeKit() override {
+    devices.clear();
+    return PortsFixture::MakeKit();
+  }
+};
+
+TEST_F(NoDevices, SearchShowsEmptyMenusAndNoMessage) {
+  Search();
+  EXPECT_EQ(page->PMenu_MidiIn->count(), 0);
+  EXPECT_EQ(page->PMenu_MidiOut->count(), 0);
+  EXPECT_TRUE(page->PMenu_MidiIn->isEnabled());
+  EXPECT_FALSE(page->Btn_Connect->isEnabled());
+  EXPECT_FALSE(page->Btn_Firmware->isEnabled());
+  EXPECT_TRUE(prompts.messages.isEmpty());
+  EXPECT_EQ(main->Label_Connect()->text(), "Not Connected ...");
+}
+
+class ManyDevices : public PortsFixture {
+ protected:
+  std::unique_ptr<MidiKit> MakeKit() override {
+    devices.clear();
+    for (int i = 0; i < 150; ++i)
+      devices.push_back(MidiDeviceInfo{"Port " + std::to_string(i), true, i % 2 == 0});
+    return PortsFixture::MakeKit();
+  }
+};
+
+TEST_F(ManyDevices, TablesGrowPastAHundredAndOneRows) {
+  Search();
+  ASSERT_EQ(page->PMenu_MidiIn->count(), 150);
+  ASSERT_EQ(page->PMenu_MidiOut->count(), 75);
+  Choose(page->PMenu_MidiIn, 149);
+  Choose(page->PMenu_MidiOut, 74);
+  EXPECT_EQ(Module1.IdMidiIn, 149);
+  EXPECT_EQ(Module1.IdMidiOut, 148);
+  EXPECT_TRUE(page->Btn_Connect->isEnabled());
+}
+
+class UnitPorts : public PortsFixture {
+ protected:
+  std::unique_ptr<MidiKit> MakeKit() override {
+    auto kit = std::make_unique<SimulatedUnitKit>(std::make_shared<SimulatedUnit>());
+    unitKit = kit.get();
+    return kit;
+  }
+  SimulatedUnitKit* unitKit = nullptr;
+};
+
+TEST_F(UnitPorts, SearchClosesTheStreamsOfTheLastTransfer) {
+  EXPECT_EQ(Rows(page->PMenu_MidiIn), QStringList({SimulatedUnitKit::UnitInputName}));
+  EXPECT_EQ(Rows(page->PMenu_MidiOut), QStringList({SimulatedUnitKit::UnitOutputName}));
+  int error = 0;
+  Module1.MIDIInput = unitKit->OpenInput(0, 1000, error);
+  Module1.MIDIOutput = unitKit->OpenOutput(1, 1000, 0, error);
+  ASSERT_TRUE(Module1.MIDIInput && Module1.MIDIOutput);
+  Search();
+  EXPECT_EQ(unitKit->ReInitialized, 1);
+  EXPECT_LT(Module1.MIDIInput->Poll(), 0);
+  EXPECT_LT(Module1.MIDIOutput->WriteSysEx({0xF0, 0x00, 0x5E, 0x13, 0x01, 0xF7}), 0);
+  EXPECT_EQ(unitKit->Unit().IdentityRequests, 0);
+}
+
+TEST_F(PortsFixture, SliderSetsTheTimerPeriod) {
+  EXPECT_EQ(Module1.MidiSpeed, 10);  // start-up: the "Fast" end
+  QTest::keyClick(page->Slider1, Qt::Key_Home);
+  EXPECT_EQ(page->Slider1->value(), 0);
+  EXPECT_EQ(Module1.MidiSpeed, 30);
+  QTest::keyClick(page->Slider1, Qt::Key_Right);
+  EXPECT_EQ(Module1.MidiSpeed, 29);
+  QTest::keyClick(page->Slider1, Qt::Key_End);
+  EXPECT_EQ(Module1.MidiSpeed, 10);
+}
+
+TEST(MidiPorts, SpeedAndRowLookups) {
+  const struct {
+    int value;
+    std::int64_t speed;
+  } speeds[] = {{0, 30}, {1, 29}, {10, 20}, {20, 10}, {-5, 30}, {100, 10}};
+  for (const auto& s : speeds) EXPECT_EQ(MidiSpeedOf(s.value), s.speed) << s.value;
+
+  const std::vector<std::int64_t> rows = {4, 7, 9};
+  EXPECT_EQ(PortIdOfRow(rows, 2, 1), 7);
+  EXPECT_EQ(PortIdOfRow(rows, 2, -1), std::nullopt);
+  EXPECT_EQ(PortIdOfRow(rows, 2, 2), std::nullopt);  // beyond the menu's rows
+  EXPECT_EQ(PortIdOfRow(rows, 5, 3), std::nullopt);  // beyond the table
+}
+
+}  // namespace
+
+namespace {
+// This machine's own PortMidi: whatever it finds (usually nothing), SEARCH
+// must list it without a message or a crash, and run again safely.
+class RealPortMidi : public AppFixture {
+ protected:
+  std::unique_ptr<MidiKit> MakeKit() override { return nullptr; }
+};
+
+TEST_F(RealPortMidi, SearchTwiceWithThisMachinesDevices) {
+  ScriptedPrompts prompts;
+  Page_Connect* page = main->Page_Connect1();
+  QTest::mouseClick(page->Btn_Search, Qt::LeftButton);
+  QTest::mouseClick(page->Btn_Search, Qt::LeftButton);
+  EXPECT_TRUE(prompts.messages.isEmpty());
+  EXPECT_EQ(page->PMenu_MidiIn->currentIndex(), -1);
+  EXPECT_EQ(page->PMenu_MidiOut->currentIndex(), -1);
+  EXPECT_FALSE(page->Btn_Connect->isEnabled());
+  EXPECT_EQ(main->Label_Connect()->text(), "Not Connected ...");
+  // A device id PortMidi does not have gives no stream and an error.
+  int error = 0;
+  EXPECT_FALSE(CurrentMidiKit().OpenInput(CurrentMidiKit().CountDevices() + 5, 1000, error));
+  EXPECT_NE(error, 0);
+  EXPECT_FALSE(CurrentMidiKit().DeviceInfo(-1));
+}
+}  // namespace

@@ -1,0 +1,412 @@
+// The exact bytes of the messages the editor sends, the tests it applies to
+// the unit's answers, and how input events become received bytes.
+#include <gtest/gtest.h>
+
+#include <deque>
+#include <functional>
+
+#include "link/MidiKit.h"
+#include "link/SysExMessages.h"
+
+namespace {
+
+using Bytes = std::vector<Byte>;
+
+// ---- Messages the editor sends ----
+
+struct RequestCase {
+  int type;
+  int item;
+  Bytes expected;
+};
+
+TEST(SysExMessages, ItemRequestBytes) {
+  const RequestCase cases[] = {
+      {1, 300, {0xF0, 0x00, 0x5E, 0x13, 0x00, 0x08, 0x7E, 0x01, 0x02, 0x2C, 0xF7}},  // song 300
+      {0, 640, {0xF0, 0x00, 0x5E, 0x13, 0x00, 0x08, 0x7E, 0x00, 0x05, 0x00, 0xF7}},  // global preset
+      {5, 0, {0xF0, 0x00, 0x5E, 0x13, 0x00, 0x08, 0x7E, 0x05, 0x00, 0x00, 0xF7}},    // global settings
+      {0, 127, {0xF0, 0x00, 0x5E, 0x13, 0x00, 0x08, 0x7E, 0x00, 0x00, 0x7F, 0xF7}},
+      {0, 128, {0xF0, 0x00, 0x5E, 0x13, 0x00, 0x08, 0x7E, 0x00, 0x01, 0x00, 0xF7}},
+      {3, 59, {0xF0, 0x00, 0x5E, 0x13, 0x00, 0x08, 0x7E, 0x03, 0x00, 0x3B, 0xF7}},
+      {4, 0, {0xF0, 0x00, 0x5E, 0x13, 0x00, 0x08, 0x7E, 0x04, 0x00, 0x00, 0xF7}},
+  };
+  for (const auto& c : cases) EXPECT_EQ(ItemRequest(c.type, c.item), c.expected) << c.type << "/" << c.item;
+}
+
+TEST(SysExMessages, IdentityRequestAndDumpEndBytes) {
+  EXPECT_EQ(IdentityRequest(), (Bytes{0xF0, 0x00, 0x5E, 0x13, 0x01, 0xF7}));
+  EXPECT_EQ(DumpEnd(), (Bytes{0xF0, 0x00, 0x5E, 0x13, 0x05, 0xF7}));
+}
+
+TEST(SysExMessages, BlockMessageLayout) {
+  Byte data[32];
+  for (int i = 0; i < 32; ++i) data[i] = static_cast<Byte>(i * 5);
+  const Bytes m = BlockMessage(2, 130, 3, data);
+  ASSERT_EQ(m.size(), 45u);
+  EXPECT_EQ(Bytes(m.begin(), m.begin() + 11), (Bytes{0xF0, 0x00, 0x5E, 0x13, 0x00, 0x08, 0x7F, 0x02, 0x01, 0x02, 0x03}));
+  EXPECT_EQ(Bytes(m.begin() + 11, m.begin() + 43), Bytes(data, data + 32));
+  EXPECT_EQ(m[43], (31 * 32 / 2 * 5) % 128);
+  EXPECT_EQ(m[44], 0xF7);
+
+  Byte full[32];
+  std::fill(std::begin(full), std::end(full), 0x7F);
+  EXPECT_EQ(BlockMessage(0, 0, 0, full)[43], 0x60);  // 4064 mod 128
+}
+
+TEST(SysExMessages, BlockTypeTable) {
+  int items = 0, blocks = 0, bytes = 0;
+  for (int t = 0; t < BlockTypeCount; ++t) {
+    const auto* info = BlockTypeOf(t);
+    ASSERT_NE(info, nullptr);
+    EXPECT_EQ(info->BytesPerItem, info->BlocksPerItem * 45);
+    items += info->LastItem + 1;
+    blocks += (info->LastItem + 1) * info->BlocksPerItem;
+    bytes += (info->LastItem + 1) * info->BytesPerItem;
+  }
+  EXPECT_EQ(items, ItemsInMemory);
+  EXPECT_EQ(blocks, Mem::DumpBlocks);
+  EXPECT_EQ(bytes, Mem::DumpBytes);
+  EXPECT_EQ(BlockTypeOf(-1), nullptr);
+  EXPECT_EQ(BlockTypeOf(6), nullptr);
+}
+
+// ---- Identity reply ----
+
+Bytes Reply(Byte major = 0x02, Byte minor = 0x05) {
+  return {0xF0, 0x00, 0x5E, 0x13, 0x02, 0x08, 0x41, 0x0C, 0x08, 0x22, major, minor, 0x00, 0xF7};
+}
+
+struct ReplyCase {
+  const char* name;
+  Bytes bytes;
+  AnswerState expected;
+};
+
+Bytes With(Bytes b, std::size_t at, Byte value) {
+  b.at(at) = value;
+  return b;
+}
+
+TEST(IdentityReply, AcceptanceTable) {
+  Bytes thirteen = Reply();
+  thirteen.erase(thirteen.begin() + 12);  // a reply one byte short
+  Bytes twenty = Reply();
+  twenty.insert(twenty.end(), {0xF0, 0x00, 0x5E, 0x13, 0x04, 0xF7});
+  const ReplyCase cases[] = {
+      {"firmware 2.05", Reply(), AnswerState::Accepted},
+      {"firmware 1.99 is still a reply", Reply(0x01, 0x63), AnswerState::Accepted},
+      {"byte 8 not 08", With(Reply(), 8, 0x07), AnswerState::Refused},
+      {"byte 5 not 08", With(Reply(), 5, 0x09), AnswerState::Refused},
+      {"13 bytes only", thirteen, AnswerState::Incomplete},
+      {"byte 0 not F0", With(Reply(), 0, 0xF1), AnswerState::Refused},
+      {"another maker", With(Reply(), 2, 0x5F), AnswerState::Refused},
+      {"byte 4 not 02", With(Reply(), 4, 0x04), AnswerState::Refused},
+      {"byte 13 not F7", With(Reply(), 13, 0x00), AnswerState::Refused},
+      {"byte 12 is not read", With(Reply(), 12, 0x7F), AnswerState::Accepted},
+      {"bytes behind the 14th are not read", twenty, AnswerState::Accepted},
+      {"nothing yet", {}, AnswerState::Incomplete},
+  };
+  for (const auto& c : cases) EXPECT_EQ(TestIdentityReply(c.bytes.data(), c.bytes.size()), c.expected) << c.name;
+}
+
+TEST(IdentityReply, StatusTextAndFirmware) {
+  const Bytes r = Reply();
+  const auto id = ReadIdentityReply(r.data(), r.size());
+  ASSERT_TRUE(id);
+  EXPECT_EQ(id->StatusText(), "S/N A120834  v2.05 is connected ...");
+  EXPECT_TRUE(id->FirmwareUsable());
+
+  struct {
+    Byte major, minor;
+    bool usable;
+    const char* text;
+  } versions[] = {{1, 99, false, "S/N A120834  v1.99 is connected ..."},
+                  {2, 0, true, "S/N A120834  v2.00 is connected ..."},
+                  {10, 3, true, "S/N A120834  v10.03 is connected ..."}};
+  for (const auto& v : versions) {
+    const Bytes b = Reply(v.major, v.minor);
+    const auto got = ReadIdentityReply(b.data(), b.size());
+    ASSERT_TRUE(got);
+    EXPECT_EQ(got->FirmwareUsable(), v.usable) << v.text;
+    EXPECT_EQ(got->StatusText(), v.text);
+  }
+  const Bytes bad = With(Reply(), 8, 0x07);
+  EXPECT_FALSE(ReadIdentityReply(bad.data(), bad.size()));
+}
+
+// ---- Acknowledgements ----
+
+TEST(Acknowledgements, ItemAckTable) {
+  const ReplyCase cases[] = {
+      {"shortest form", {0xF0, 0x00, 0x5E, 0x13, 0x04, 0xF7}, AnswerState::Accepted},
+      {"longer form", {0xF0, 0x00, 0x5E, 0x13, 0x04, 0x01, 0x02, 0xF7}, AnswerState::Accepted},
+      {"byte 0 is not tested", {0x00, 0x00, 0x5E, 0x13, 0x04, 0xF7}, AnswerState::Accepted},
+      {"byte 5 is not tested", {0xF0, 0x00, 0x5E, 0x13, 0x04, 0x00}, AnswerState::Accepted},
+      {"five bytes", {0xF0, 0x00, 0x5E, 0x13, 0x04}, AnswerState::Incomplete},
+      {"not an ack", {0xF0, 0x00, 0x5E, 0x13, 0x05, 0xF7}, AnswerState::Refused},
+      {"another maker", {0xF0, 0x00, 0x5E, 0x14, 0x04, 0xF7}, AnswerState::Refused},
+      {"firmware ack twice", {0xF0, 0x00, 0xF7, 0xF0, 0x00, 0xF7}, AnswerState::Refused},
+  };
+  for (const auto& c : cases) EXPECT_EQ(TestItemAck(c.bytes.data(), c.bytes.size()), c.expected) << c.name;
+}
+
+TEST(Acknowledgements, FirmwareAckTable) {
+  const ReplyCase cases[] = {
+      {"ack", {0xF0, 0x00, 0xF7}, AnswerState::Accepted},
+      {"ack and more", {0xF0, 0x00, 0xF7, 0x12}, AnswerState::Accepted},
+      {"two bytes", {0xF0, 0x00}, AnswerState::Incomplete},
+      {"other byte 1", {0xF0, 0x01, 0xF7}, AnswerState::Refused},
+      {"item ack", {0xF0, 0x00, 0x5E, 0x13, 0x04, 0xF7}, AnswerState::Refused},
+  };
+  for (const auto& c : cases) EXPECT_EQ(TestFirmwareAck(c.bytes.data(), c.bytes.size()), c.expected) << c.name;
+}
+
+// ---- Item acceptance ----
+
+Bytes Item(int type, int item) {
+  const auto* info = BlockTypeOf(type);
+  Bytes all;
+  for (int b = 0; b < info->BlocksPerItem; ++b) {
+    Byte data[32];
+    for (int i = 0; i < 32; ++i) data[i] = static_cast<Byte>((type * 7 + item + b * 32 + i) & 0x7F);
+    const Bytes m = BlockMessage(type, item, b, data);
+    all.insert(all.end(), m.begin(), m.end());
+  }
+  return all;
+}
+
+struct CheckCase {
+  const char* name;
+  int type;
+  int item;
+  std::function<void(Bytes&)> change;
+  int expected;
+};
+
+TEST(GetMidiCheck, Table) {
+  const CheckCase cases[] = {
+      {"good preset", 0, 5, [](Bytes&) {}, 0},
+      {"good global preset", 0, 640, [](Bytes&) {}, 0},
+      {"good song", 1, 300, [](Bytes&) {}, 0},
+      {"good global settings", 5, 0, [](Bytes&) {}, 0},
+      {"swapped song blocks", 1, 300,
+       [](Bytes& b) { std::swap_ranges(b.begin(), b.begin() + 45, b.begin() + 45); }, 1},
+      {"data byte above 7F, checksum matching", 0, 5,
+       [](Bytes& b) { b[45 * 2 + 20] |= 0x80; }, 1},
+      {"byte 44 not F7 is not tested", 0, 5, [](Bytes& b) { b[45 + 44] = 0x00; }, 0},
+      {"byte 0 not F0 is not tested", 0, 5, [](Bytes& b) { b[45 * 3] = 0x00; }, 0},
+      {"checksum off", 2, 59, [](Bytes& b) { b[45 * 3 + 43] ^= 0x01; }, 1},
+      {"data changed", 2, 59, [](Bytes& b) { b[11] ^= 0x01; }, 1},
+      {"another maker", 0, 5, [](Bytes& b) { b[45 + 3] = 0x14; }, 1},
+      {"byte 4 not 00", 0, 5, [](Bytes& b) { b[4] = 0x01; }, 1},
+      {"byte 5 not 08", 0, 5, [](Bytes& b) { b[5] = 0x09; }, 1},
+      {"an item request, not a block", 0, 5, [](Bytes& b) { b[6] = 0x7E; }, 1},
+      {"another block type", 3, 12, [](Bytes& b) { b[45 + 7] = 0x01; }, 1},
+      {"another item high", 0, 130, [](Bytes& b) { b[8] = 0x00; }, 1},
+      {"another item low", 0, 130, [](Bytes& b) { b[45 + 9] = 0x03; }, 1},
+      {"block index repeated", 4, 0, [](Bytes& b) { b[45 * 2 + 10] = 1; }, 1},
+      {"bytes behind the item are not looked at", 1, 0,
+       [](Bytes& b) { b.insert(b.end(), {0x00, 0x12, 0xF7}); }, 0},
+      {"one byte short", 1, 0, [](Bytes& b) { b.pop_back(); }, 1},
+  };
+  for (const auto& c : cases) {
+    Bytes b = Item(c.type, c.item);
+    c.change(b);
+    EXPECT_EQ(GetMidiCheck(b.data(), b.size(), c.type, c.item), c.expected) << c.name;
+  }
+}
+
+TEST(GetMidiCheck, ItemWhoseBlocksAreValidButForAnotherItem) {
+  const Bytes other = Item(0, 6);
+  EXPECT_EQ(GetMidiCheck(other.data(), other.size(), 0, 5), 1);
+  EXPECT_EQ(GetMidiCheck(other.data(), other.size(), 2, 6), 1);
+}
+
+TEST(GetMidiCheck, AllSevenFDataNeedsChecksum60) {
+  Byte full[32];
+  std::fill(std::begin(full), std::end(full), 0x7F);
+  Bytes b;
+  for (int k = 0; k < 2; ++k) {
+    Bytes m = BlockMessage(3, 0, k, full);
+    b.insert(b.end(), m.begin(), m.end());
+  }
+  EXPECT_EQ(GetMidiCheck(b.data(), b.size(), 3, 0), 0);
+  b[43] = 0x5F;
+  EXPECT_EQ(GetMidiCheck(b.data(), b.size(), 3, 0), 1);
+}
+
+TEST(GetMidiCheck, ReadsTheStepBufferAndRequestedItemOfTheSharedState) {
+  Module1.ResetToStart();
+  const Bytes b = Item(1, 479);
+  std::copy(b.begin(), b.end(), Module1.BufferInS.begin());
+  Module1.SysExCnt0 = static_cast<std::int64_t>(b.size());
+  Module1.MidiTxType = 1;
+  Module1.MidiTxAddress = 479;
+  EXPECT_EQ(GetMidiCheck(), 0);
+  Module1.MidiTxAddress = 478;
+  EXPECT_EQ(GetMidiCheck(), 1);
+  Module1.MidiTxAddress = 479;
+  Module1.MidiTxType = 6;  // after the last item of a full dump: nothing to take
+  EXPECT_EQ(GetMidiCheck(), 1);
+  Module1.MidiTxType = 1;
+  Module1.SysExCnt0 = 89;
+  EXPECT_EQ(GetMidiCheck(), 1);
+  EXPECT_EQ(Module1.SysExCnt0, 89);  // changes nothing
+  Module1.ResetToStart();
+}
+
+// ---- Reception of events ----
+
+struct EventCase {
+  const char* name;
+  std::int64_t readingBefore;
+  std::array<Byte, 4> event;
+  Bytes taken;
+  std::int64_t readingAfter;
+};
+
+TEST(Reception, EventTable) {
+  const EventCase cases[] = {
+      {"short message outside", 0, {0xF0, 0x00, 0xF7, 0x00}, {0xF0, 0x00, 0xF7}, 0},
+      {"start of a message", 0, {0xF0, 0x00, 0x5E, 0x13}, {0xF0, 0x00, 0x5E, 0x13}, 1},
+      {"F7 mid-event inside", 1, {0x7F, 0xF7, 0x00, 0x00}, {0x7F, 0xF7}, 0},
+      {"F7 first inside", 1, {0xF7, 0x00, 0x00, 0x00}, {0xF7}, 0},
+      {"F7 last inside", 1, {0x01, 0x02, 0x03, 0xF7}, {0x01, 0x02, 0x03, 0xF7}, 0},
+      {"data inside", 1, {0x01, 0x02, 0x03, 0x04}, {0x01, 0x02, 0x03, 0x04}, 1},
+      {"bytes behind F7 dropped", 1, {0x05, 0xF7, 0xF0, 0x01}, {0x05, 0xF7}, 0},
+      {"system common outside", 0, {0xF2, 0x01, 0x02, 0x00}, {}, 0},
+      {"note on outside", 0, {0x90, 0x40, 0x7F, 0x00}, {}, 0},
+      {"stray F7 outside", 0, {0xF7, 0x00, 0x00, 0x00}, {}, 0},
+      {"F0 only tested at byte 0", 0, {0x00, 0xF0, 0x01, 0xF7}, {}, 0},
+      {"clock inside a message", 1, {0xF8, 0x00, 0x00, 0x00}, {}, 1},
+      {"active sensing inside a message", 1, {0xFE, 0x00, 0x00, 0x00}, {}, 1},
+      {"clock outside", 0, {0xF8, 0x00, 0x00, 0x00}, {}, 0},
+      {"only 1 means inside", 2, {0x01, 0x02, 0x03, 0x04}, {}, 2},
+  };
+  for (const auto& c : cases) {
+    std::int64_t reading = c.readingBefore;
+    Byte out[4] = {};
+    const int n = SysExBytesOfEvent(c.event, reading, out);
+    EXPECT_EQ(Bytes(out, out + n), c.taken) << c.name;
+    EXPECT_EQ(reading, c.readingAfter) << c.name;
+  }
+}
+
+// A stream that gives a fixed list of events, tick by tick.
+class ScriptStream : public MidiStream {
+ public:
+  std::deque<MidiEvent> events;
+  std::deque<int> pollResults;  // taken before the queue is asked
+  int SetFilter(std::int32_t) override { return 0; }
+  int Poll() override {
+    ++polls;
+    if (!pollResults.empty()) {
+      const int r = pollResults.front();
+      pollResults.pop_front();
+      return r;
+    }
+    return events.empty() ? 0 : 1;
+  }
+  int Read(MidiEvent& e) override {
+    if (events.empty()) return 0;
+    e = events.front();
+    events.pop_front();
+    return 1;
+  }
+  int WriteSysEx(const std::vector<std::uint8_t>&) override { return 0; }
+  void Add(std::array<Byte, 4> raw) {
+    MidiEvent e;
+    std::copy(raw.begin(), raw.end(), e.RawData);
+    events.push_back(e);
+  }
+  int polls = 0;
+};
+
+class ReceptionTest : public ::testing::Test {
+ protected:
+  void SetUp() override { Module1.ResetToStart(); }
+  void TearDown() override { Module1.ResetToStart(); }
+};
+
+TEST_F(ReceptionTest, IdentityReplyOverTwoTicksWithNoiseBetween) {
+  ScriptStream s;
+  s.Add({0xF0, 0x00, 0x5E, 0x13});
+  s.Add({0x02, 0x08, 0x41, 0x0C});
+  auto r = ReceiveMidiInput(s, Module1);
+  EXPECT_EQ(r.Events, 2);
+  EXPECT_EQ(TestIdentityReply(Module1.BufferIn.data(), Module1.SysExCnt1), AnswerState::Incomplete);
+  s.Add({0xF8, 0x00, 0x00, 0x00});  // a clock between two events of the reply
+  s.Add({0x08, 0x22, 0x02, 0x05});
+  s.Add({0x00, 0xF7, 0x00, 0x00});
+  s.Add({0x90, 0x40, 0x7F, 0x00});  // a note after it
+  r = ReceiveMidiInput(s, Module1);
+  EXPECT_EQ(r.Events, 4);
+  EXPECT_EQ(Module1.SysExCnt1, 14);
+  EXPECT_EQ(Module1.SysExCnt0, 14);
+  EXPECT_EQ(Module1.ReadingSysEx, 0);
+  EXPECT_TRUE(std::equal(Module1.BufferIn.begin(), Module1.BufferIn.begin() + 14, Reply().begin()));
+  EXPECT_EQ(TestIdentityReply(Module1.BufferIn.data(), Module1.SysExCnt1), AnswerState::Accepted);
+}
+
+TEST_F(ReceptionTest, ReadingSysExCarriesOverBetweenTicks) {
+  ScriptStream s;
+  s.Add({0xF0, 0x00, 0x5E, 0x13});
+  ReceiveMidiInput(s, Module1);
+  EXPECT_EQ(Module1.ReadingSysEx, 1);
+  s.Add({0x04, 0xF7, 0x00, 0x00});
+  ReceiveMidiInput(s, Module1);
+  EXPECT_EQ(Module1.ReadingSysEx, 0);
+  EXPECT_EQ(TestItemAck(Module1.BufferInS.data(), Module1.SysExCnt0), AnswerState::Accepted);
+}
+
+TEST_F(ReceptionTest, FullBuffersDropBytesAndSayWhichOne) {
+  ScriptStream s;
+  Module1.SysExCnt0 = Mem::StepBufferBytes - 2;
+  Module1.SysExCnt1 = Mem::BufferBytes - 1;
+  Module1.BufferInS[Mem::StepBufferBytes - 1] = 0x55;
+  s.Add({0xF0, 0x01, 0x02, 0xF7});
+  const auto r = ReceiveMidiInput(s, Module1);
+  EXPECT_EQ(Module1.SysExCnt0, Mem::StepBufferBytes);
+  EXPECT_EQ(Module1.SysExCnt1, Mem::BufferBytes);
+  EXPECT_EQ(r.DroppedStep, 2);
+  EXPECT_EQ(r.DroppedIn, 3);
+  EXPECT_EQ(Module1.BufferInS[Mem::StepBufferBytes - 2], 0xF0);
+  EXPECT_EQ(Module1.BufferInS[Mem::StepBufferBytes - 1], 0x01);
+  EXPECT_EQ(Module1.BufferIn[Mem::BufferBytes - 1], 0xF0);
+  EXPECT_EQ(Module1.ReadingSysEx, 0);
+}
+
+TEST_F(ReceptionTest, NegativePollOrReadEndsTheDrain) {
+  ScriptStream s;
+  s.Add({0xF0, 0x00, 0xF7, 0x00});
+  s.pollResults = {-9997};
+  auto r = ReceiveMidiInput(s, Module1);
+  EXPECT_TRUE(r.StreamError);
+  EXPECT_EQ(s.polls, 1);
+  EXPECT_EQ(Module1.SysExCnt0, 0);
+  r = ReceiveMidiInput(s, Module1);
+  EXPECT_FALSE(r.StreamError);
+  EXPECT_EQ(Module1.SysExCnt0, 3);
+}
+
+TEST_F(ReceptionTest, PollThatPromisesMoreThanReadGivesDoesNotSpin) {
+  ScriptStream s;
+  s.pollResults = {1, 1, 1};
+  const auto r = ReceiveMidiInput(s, Module1);
+  EXPECT_EQ(r.Events, 0);
+  EXPECT_EQ(s.polls, 1);
+}
+
+TEST_F(ReceptionTest, SeveralMessagesInOneTickStandOneAfterTheOther) {
+  ScriptStream s;
+  for (int k = 0; k < 3; ++k) {
+    s.Add({0xF0, 0x00, 0x5E, 0x13});
+    s.Add({0x04, 0xF7, 0x00, 0x00});
+  }
+  ReceiveMidiInput(s, Module1);
+  EXPECT_EQ(Module1.SysExCnt0, 18);
+  for (int k = 0; k < 3; ++k)
+    EXPECT_EQ(TestItemAck(Module1.BufferInS.data() + 6 * k, 6), AnswerState::Accepted) << k;
+}
+
+}  // namespace

@@ -1,0 +1,250 @@
+#include "support/SimulatedUnit.h"
+
+#include <algorithm>
+#include <cstdint>
+
+#include "link/SysExMessages.h"
+
+namespace {
+bool HasHeader(const std::vector<Byte>& m) {
+  return m.size() >= 5 && m[0] == SysEx::Start && m[1] == SysEx::ManufacturerId[0] &&
+         m[2] == SysEx::ManufacturerId[1] && m[3] == SysEx::ManufacturerId[2];
+}
+
+// Another maker's message (a universal identity reply) that the editor must skip.
+const std::vector<Byte> kForeign = {0xF0, 0x7E, 0x7F, 0x06, 0x02, 0x41, 0x10, 0x00, 0xF7};
+}  // namespace
+
+SimulatedUnit::SimulatedUnit() {
+  for (int t = 0; t < BlockTypeCount; ++t) {
+    const auto& info = BlockTypes[t];
+    memory_[t].assign(info.LastItem + 1, std::vector<Byte>(info.BlocksPerItem * Mem::BlockDataBytes, 0));
+  }
+  FillPattern();
+}
+
+std::vector<Byte>& SimulatedUnit::Record(int blockType, int item) { return memory_.at(blockType).at(item); }
+const std::vector<Byte>& SimulatedUnit::Record(int blockType, int item) const {
+  return memory_.at(blockType).at(item);
+}
+
+void SimulatedUnit::FillPattern(int seed) {
+  for (int t = 0; t < BlockTypeCount; ++t)
+    for (std::size_t item = 0; item < memory_[t].size(); ++item) {
+      auto& rec = memory_[t][item];
+      for (std::size_t i = 0; i < rec.size(); ++i)
+        rec[i] = static_cast<Byte>((seed + t * 37 + item * 11 + i * 3 + (item >> 7)) & 0x7F);
+    }
+}
+
+std::vector<Byte> SimulatedUnit::DumpImage() const {
+  std::vector<Byte> image;
+  image.reserve(Mem::DumpBytes);
+  for (int t = 0; t < BlockTypeCount; ++t)
+    for (std::size_t item = 0; item < memory_[t].size(); ++item)
+      for (int b = 0; b < BlockTypes[t].BlocksPerItem; ++b) {
+        const auto m = BlockMessage(t, static_cast<int>(item), b, memory_[t][item].data() + b * Mem::BlockDataBytes);
+        image.insert(image.end(), m.begin(), m.end());
+      }
+  return image;
+}
+
+bool SimulatedUnit::Use(int& count) {
+  if (count == 0) return false;
+  if (count > 0) --count;
+  return true;
+}
+
+std::vector<MidiEvent> SimulatedUnit::Pack(const std::vector<Byte>& bytes) {
+  std::vector<MidiEvent> events;
+  for (std::size_t i = 0; i < bytes.size(); ++i) {
+    if (i % 4 == 0) events.emplace_back();
+    events.back().RawData[i % 4] = bytes[i];
+    // PortMidi ends a message with the event that holds its F7.
+    if (bytes[i] == SysEx::End) break;
+  }
+  return events;
+}
+
+void SimulatedUnit::QueueEvent(const std::array<Byte, 4>& raw) {
+  MidiEvent e;
+  std::copy(raw.begin(), raw.end(), e.RawData);
+  queue_.push_back(e);
+}
+
+void SimulatedUnit::QueueMessage(const std::vector<Byte>& message) {
+  for (const auto& e : Pack(message)) queue_.push_back(e);
+}
+
+std::size_t SimulatedUnit::HeldEvents() const {
+  std::size_t n = 0;
+  for (const auto& h : held_) n += h.events.size();
+  return n;
+}
+
+void SimulatedUnit::ClearInput() {
+  queue_.clear();
+  held_.clear();
+}
+
+void SimulatedUnit::Answer(std::vector<std::vector<Byte>> messages, bool itemAnswer) {
+  if (Use(Silent)) return;
+  if (itemAnswer && messages.size() >= 2 && Use(SwapBlocks)) std::swap(messages[0], messages[1]);
+  if (itemAnswer && CorruptBlock >= 0 && static_cast<std::size_t>(CorruptBlock) < messages.size()) {
+    auto& m = messages[static_cast<std::size_t>(CorruptBlock)];
+    if (Use(CorruptChecksum)) m[43] = static_cast<Byte>((m[43] + 1) & 0x7F);
+    if (Use(CorruptData)) {
+      // Bit 7 keeps the sum mod 128; a byte that would turn into F7 would cut
+      // the message instead, so another one is taken.
+      for (int i = 11; i <= 42; ++i)
+        if ((m[i] | 0x80) != SysEx::End) {
+          m[i] |= 0x80;
+          break;
+        }
+    }
+  }
+  if (RewriteAnswer)
+    for (auto& m : messages) RewriteAnswer(m);
+
+  std::vector<MidiEvent> events;
+  if (Use(ForeignFirst)) events = Pack(kForeign);
+  // A cut answer keeps its first PartialBytes bytes; the message cut in two
+  // is left open.
+  std::size_t room = Use(Partial) ? static_cast<std::size_t>(std::max(0, PartialBytes)) : SIZE_MAX;
+  for (auto& m : messages) {
+    if (room == 0) break;
+    auto packed = Pack(m);
+    if (m.size() > room) {
+      // PortMidi hands on a SysEx event only once it holds four bytes; the
+      // bytes of the last, unfinished event never arrive.
+      packed.resize(room / 4);
+      room = 0;
+    } else {
+      room -= m.size();
+    }
+    events.insert(events.end(), packed.begin(), packed.end());
+  }
+  if (LatePolls > 0)
+    held_.push_back(Held{LatePolls, std::move(events)});
+  else
+    queue_.insert(queue_.end(), events.begin(), events.end());
+}
+
+void SimulatedUnit::OnBlock(const std::vector<Byte>& m) {
+  bool good = m.size() == static_cast<std::size_t>(SysEx::BlockBytes) && m[44] == SysEx::End;
+  const BlockTypeInfo* type = good ? BlockTypeOf(m[7]) : nullptr;
+  const int item = good ? m[8] * 128 + m[9] : -1;
+  if (type == nullptr || item > type->LastItem || m[10] >= type->BlocksPerItem) good = false;
+  if (good) {
+    for (int i = 11; i <= 42; ++i)
+      if (m[i] > 0x7F) good = false;
+    if (m[43] != BlockChecksum(m.data() + 11)) good = false;
+  }
+  if (!good) {
+    ++BadBlocks;
+    pendingBlocks_.clear();
+    return;
+  }
+  // Blocks of one item come back to back, block 0 first.
+  if (m[10] == 0) pendingBlocks_.clear();
+  if (!pendingBlocks_.empty()) {
+    const auto& first = pendingBlocks_.front();
+    if (first[7] != m[7] || first[8] != m[8] || first[9] != m[9] || pendingBlocks_.size() != m[10]) {
+      ++BadBlocks;
+      pendingBlocks_.clear();
+      return;
+    }
+  } else if (m[10] != 0) {
+    ++BadBlocks;
+    return;
+  }
+  pendingBlocks_.push_back(m);
+  if (static_cast<int>(pendingBlocks_.size()) < type->BlocksPerItem) return;
+
+  auto& rec = memory_[m[7]][static_cast<std::size_t>(item)];
+  for (int b = 0; b < type->BlocksPerItem; ++b)
+    std::copy(pendingBlocks_[b].begin() + 11, pendingBlocks_[b].begin() + 43, rec.begin() + b * Mem::BlockDataBytes);
+  pendingBlocks_.clear();
+  ++ItemsStored;
+  Answer({{SysEx::Start, SysEx::ManufacturerId[0], SysEx::ManufacturerId[1], SysEx::ManufacturerId[2],
+           SysEx::KindItemAck, SysEx::End}},
+         false);
+}
+
+void SimulatedUnit::Receive(const std::vector<Byte>& message) {
+  Received.push_back(message);
+  if (Echo) QueueMessage(message);
+  const auto& m = message;
+  if (FirmwareMode) {
+    FirmwareLines.push_back(m);
+    Answer({{SysEx::Start, 0x00, SysEx::End}}, false);
+    return;
+  }
+  if (!HasHeader(m)) {
+    ++Unknown;
+    return;
+  }
+  switch (m[4]) {
+    case SysEx::KindIdentityRequest:
+      if (m.size() != static_cast<std::size_t>(SysEx::IdentityRequestBytes)) break;
+      ++IdentityRequests;
+      Answer({{SysEx::Start, SysEx::ManufacturerId[0], SysEx::ManufacturerId[1], SysEx::ManufacturerId[2],
+               SysEx::KindIdentityReply, SysEx::Model, SerialLetter, static_cast<Byte>(Serial1),
+               static_cast<Byte>(Serial2), static_cast<Byte>(Serial3), static_cast<Byte>(FirmwareMajor),
+               static_cast<Byte>(FirmwareMinor), 0x00, SysEx::End}},
+             false);
+      return;
+    case SysEx::KindDumpEnd:
+      if (m.size() != static_cast<std::size_t>(SysEx::DumpEndBytes)) break;
+      ++DumpEnds;
+      pendingBlocks_.clear();
+      return;
+    case SysEx::KindBlock:
+      if (m.size() < 7 || m[5] != SysEx::Model) break;
+      if (m[6] == SysEx::BlockMark) {
+        OnBlock(m);
+        return;
+      }
+      if (m[6] == SysEx::ItemRequestMark && m.size() == static_cast<std::size_t>(SysEx::ItemRequestBytes)) {
+        const BlockTypeInfo* type = BlockTypeOf(m[7]);
+        const int item = m[8] * 128 + m[9];
+        if (type == nullptr || item > type->LastItem) break;
+        ++ItemRequests;
+        std::vector<std::vector<Byte>> blocks;
+        const auto& rec = memory_[m[7]][static_cast<std::size_t>(item)];
+        for (int b = 0; b < type->BlocksPerItem; ++b)
+          blocks.push_back(BlockMessage(m[7], item, b, rec.data() + b * Mem::BlockDataBytes));
+        Answer(std::move(blocks), true);
+        return;
+      }
+      break;
+    default:
+      break;
+  }
+  ++Unknown;
+}
+
+int SimulatedUnit::Poll() {
+  if (PollErrors > 0) {
+    --PollErrors;
+    return -10000;
+  }
+  // Answers held back for a late reply come due one poll at a time.
+  for (auto& h : held_) --h.polls;
+  while (!held_.empty() && held_.front().polls <= 0) {
+    queue_.insert(queue_.end(), held_.front().events.begin(), held_.front().events.end());
+    held_.pop_front();
+  }
+  return queue_.empty() ? 0 : 1;
+}
+
+int SimulatedUnit::Read(MidiEvent& event) {
+  if (ReadErrors > 0) {
+    --ReadErrors;
+    return -9997;  // as PortMidi reports an overflowed input queue
+  }
+  if (queue_.empty()) return 0;
+  event = queue_.front();
+  queue_.pop_front();
+  return 1;
+}

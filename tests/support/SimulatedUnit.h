@@ -1,0 +1,110 @@
+#pragma once
+// A TAVRIN on the far side of the MIDI cable, written from the protocol, for
+// tests. It runs synchronously: whatever the editor writes is answered into
+// the input queue at once (or after a number of polls when told to answer
+// late), so a test drives the timer handlers directly and never waits.
+//
+// Answers arrive as PortMidi delivers SysEx: consecutive events of four
+// bytes, each message starting a new event, the event holding F7 padded with
+// zeros.
+
+#include <array>
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <vector>
+
+#include "link/MidiKit.h"
+#include "model/Module1.h"
+
+class SimulatedUnit {
+ public:
+  SimulatedUnit();
+
+  // ---- Memory: one record per item, BlocksPerItem * 32 bytes, 7-bit. ----
+  std::vector<Byte>& Record(int blockType, int item);
+  const std::vector<Byte>& Record(int blockType, int item) const;
+  // Every record filled with a pattern that differs per type, item and byte.
+  void FillPattern(int seed = 0);
+  // The whole memory as the editor's dump image (175140 bytes).
+  std::vector<Byte> DumpImage() const;
+
+  // ---- Identity (answer to the identity request). ----
+  Byte SerialLetter = 'A';
+  int Serial1 = 12;
+  int Serial2 = 8;  // the editor accepts only 8 here
+  int Serial3 = 34;
+  int FirmwareMajor = 2;
+  int FirmwareMinor = 5;
+  // Reports firmware 1.99.
+  void ReportOldFirmware() {
+    FirmwareMajor = 1;
+    FirmwareMinor = 99;
+  }
+
+  // ---- Fault switches. A count N > 0 applies to the next N answers (or
+  // item answers) and then runs out; -1 applies to every one; 0 is off. ----
+  int Silent = 0;          // answers not sent at all
+  int LatePolls = 0;       // every answer becomes visible only after this many polls
+  int Partial = 0;         // answers cut after PartialBytes bytes, leaving a message open; of
+                           // the open message only its whole four-byte events arrive
+  int PartialBytes = 0;
+  int CorruptChecksum = 0; // item answers: the checksum of block CorruptBlock is off by one
+  int CorruptData = 0;     // item answers: a data byte of block CorruptBlock gets bit 7 set
+                           // (the checksum still matches: sums are taken mod 128)
+  int CorruptBlock = 0;
+  int SwapBlocks = 0;      // item answers: blocks 0 and 1 change places
+  int ForeignFirst = 0;    // answers preceded by another maker's SysEx message
+  bool Echo = false;       // every message received is sent back first, as a MIDI thru would
+  // Changes each answer message before it is sent (after the switches above).
+  std::function<void(std::vector<Byte>&)> RewriteAnswer;
+
+  // Firmware mode: every message received is a firmware line, kept and
+  // acknowledged with F0 00 F7.
+  bool FirmwareMode = false;
+
+  // Stream faults of the input side: the next N polls or reads fail with a
+  // negative result.
+  int PollErrors = 0;
+  int ReadErrors = 0;
+
+  // ---- What the editor sent. ----
+  std::vector<std::vector<Byte>> Received;       // every message, as written
+  std::vector<std::vector<Byte>> FirmwareLines;  // in firmware mode
+  int IdentityRequests = 0;
+  int ItemRequests = 0;
+  int ItemsStored = 0;  // items received whole and valid, stored and acknowledged
+  int BadBlocks = 0;    // received block messages that failed their tests
+  int DumpEnds = 0;
+  int Unknown = 0;      // messages the unit does not understand
+
+  // ---- The wire. ----
+  // One message from the editor (the bytes up to and including its first F7).
+  void Receive(const std::vector<Byte>& message);
+  int Poll();  // 1 while events wait, 0 when none, negative on a poll fault
+  int Read(MidiEvent& event);
+  std::size_t QueuedEvents() const { return queue_.size(); }
+  std::size_t HeldEvents() const;
+  // Drops what waits and what is held (a newly opened input starts empty).
+  void ClearInput();
+  // Puts raw events or a message (packed four bytes an event) on the input.
+  void QueueEvent(const std::array<Byte, 4>& raw);
+  void QueueMessage(const std::vector<Byte>& message);
+
+  static std::vector<MidiEvent> Pack(const std::vector<Byte>& bytes);
+
+ private:
+  void Answer(std::vector<std::vector<Byte>> messages, bool itemAnswer);
+  void OnBlock(const std::vector<Byte>& m);
+  static bool Use(int& count);
+
+  std::array<std::vector<std::vector<Byte>>, 6> memory_;
+  // Blocks of the item being dumped to the unit.
+  std::vector<std::vector<Byte>> pendingBlocks_;
+  std::deque<MidiEvent> queue_;
+  struct Held {
+    int polls;
+    std::vector<MidiEvent> events;
+  };
+  std::deque<Held> held_;
+};
