@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QSignalBlocker>
 
+#include "app/Fonts.h"
 #include "app/MainWindow.h"
 #include "app/Shapes.h"
 #include "connect/AccessCode.h"
@@ -76,8 +77,8 @@ const FormRow kForm[] = {
 
 QWidget* Make(const FormRow& row, QWidget* parent) {
   const QString text = QString::fromLatin1(row.text);
-  QFont bold = parent->font();
-  bold.setBold(true);
+  const QFont plain = FormFont("System", 0);
+  const QFont bold = FormFont("System", 0, true);
   QWidget* w = nullptr;
   switch (row.kind) {
     case Kind::Frame: {
@@ -134,6 +135,7 @@ QWidget* Make(const FormRow& row, QWidget* parent) {
       break;
     }
   }
+  if (row.kind != Kind::Label && row.kind != Kind::ComboBox) w->setFont(plain);
   w->setObjectName(QString::fromLatin1(row.name));
   w->setGeometry(row.geometry);
   return w;

@@ -4,6 +4,8 @@
 #include <QLabel>
 #include <QPointer>
 
+#include "app/Fonts.h"
+
 namespace {
 
 QPointer<Window_Firmware>& Slot() {
@@ -54,9 +56,7 @@ Window_Firmware::Window_Firmware() : QWidget(nullptr) {
   pal.setColor(QPalette::Window, QColor(0x1F, 0x1F, 0x1F));
   setPalette(pal);
 
-  QFont font(QStringLiteral("Arial"));
-  font.setPointSize(14);
-  font.setBold(true);
+  const QFont font = FormFont("Arial", 14, true);
   for (const Line& line : kLines) {
     auto* l = new QLabel(QString::fromUtf8(line.text), this);
     l->setObjectName(QString::fromLatin1(line.name));

@@ -60,7 +60,7 @@ TEST_F(FirmwareWindow, DetailsOpensOneWindowWithTheSevenTexts) {
     EXPECT_EQ(label->text(), l.text);
     EXPECT_EQ(label->geometry(), l.geometry);
     EXPECT_EQ(label->font().family(), "Arial");
-    EXPECT_EQ(label->font().pointSize(), 14);
+    EXPECT_EQ(label->font().pixelSize(), 14);
     EXPECT_TRUE(label->font().bold());
   }
   EXPECT_EQ(w->Label("Lb14"), nullptr);
