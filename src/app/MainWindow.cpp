@@ -14,6 +14,7 @@
 #include "app/Fonts.h"
 #include "app/Pictures.h"
 #include "app/Shapes.h"
+#include "connect/DumpArea.h"
 #include "connect/Page_Connect.h"
 #include "connect/Window_Data.h"
 #include "global/Page_Global.h"
@@ -54,8 +55,6 @@ constexpr QSize kPageButtonSize(100, 30);
 constexpr QSize kBarSize(100, 5);
 constexpr QPoint kPagePos(25, 100);
 
-// Rows of CB_Area1: the dump area codes 0 to 5.
-const char* const kAreaRows[6] = {" ALL DATA", "  PRESET", "   SONG", "   SET", "  SWITCH", "  GLOBAL"};
 
 QLabel* MakeLabel(QWidget* parent, const char* name, QRect geometry, const QString& text, const QFont& font,
                   Qt::Alignment align) {
@@ -263,7 +262,7 @@ void MainWindow::IniOpen() {
     area1->clear();
     area2->clear();
     area3->clear();
-    for (const char* row : kAreaRows) area1->addItem(QString::fromLatin1(row));
+    area1->addItems(DumpArea::AreaRows());
     area1->setCurrentIndex(0);
   }
   area1->setEnabled(false);

@@ -1,24 +1,291 @@
 #include "connect/Window_Data.h"
 
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
 #include <QPointer>
+#include <QPushButton>
+#include <QSignalBlocker>
+
+#include "app/Fonts.h"
+#include "app/MainWindow.h"
+#include "app/Shapes.h"
+#include "connect/AccessCode.h"
+#include "model/Module1.h"
 
 namespace {
+
 QPointer<Window_Data>& Slot() {
   static QPointer<Window_Data> window;
   return window;
 }
+
+#ifdef Q_OS_WIN
+const QString kLineEnd = QStringLiteral("\r\n");
+#else
+const QString kLineEnd = QStringLiteral("\n");
+#endif
+
+// The areas of the AREA list, in row order.
+struct AreaSpec {
+  const char* row;
+  int records;  // ADDRESS rows "001" .. records
+  int bytes;    // bytes listed
+};
+constexpr AreaSpec kAreas[] = {
+    {"Preset", Mem::PresetCount, Mem::PresetBytes}, {"Song", Mem::SongCount, Mem::SongBytes},
+    {"Set", Mem::SetCount, Mem::SetBytes},          {"Switch", Mem::SwitchCount, Mem::SwitchBytes},
+    {"PageTitle", 1, Mem::PageTitleBytes},          {"Utility", 1, Mem::GlobalBytes},
+};
+constexpr int kAreaCount = static_cast<int>(std::size(kAreas));
+
+// The record of `area` for ADDRESS row n, or nullptr when out of range.
+const Byte* Record(int area, int n) {
+  if (area < 0 || area >= kAreaCount || n < 0 || n >= kAreas[area].records) return nullptr;
+  switch (area) {
+    case 0: return Module1.DataPreset[n].data();
+    case 1: return Module1.DataSong[n].data();
+    case 2: return Module1.DataSet[n].data();
+    case 3: return Module1.DataSwitch[n].data();
+    case 4: return Module1.DataPageTitle.data();
+    default: return Module1.DataGlobal.data();
+  }
+}
+
+enum class Kind { Frame, Label, Field, Button, ComboBox, Listing };
+struct FormRow {
+  Kind kind;
+  const char* name;
+  const char* text;
+  QRect geometry;
+};
+// In creation order: each frame before the controls that lie on it.
+const FormRow kForm[] = {
+    {Kind::Frame, "RoundRectangle2", "", {46, 20, 490, 50}},
+    {Kind::Label, "Label3", "PASSWORD", {85, 36, 72, 20}},
+    {Kind::Field, "TextField1", "", {170, 35, 157, 22}},
+    {Kind::Button, "Btn_OK", "Show", {400, 32, 80, 27}},
+    {Kind::Frame, "RoundRectangle1", "", {46, 100, 491, 54}},
+    {Kind::Label, "Label1", "AREA", {58, 115, 36, 20}},
+    {Kind::ComboBox, "CB_Area1", "", {106, 114, 105, 22}},
+    {Kind::Label, "Label2", "ADDRESS", {223, 115, 72, 20}},
+    {Kind::ComboBox, "CB_Area2", "", {307, 114, 73, 22}},
+    {Kind::Button, "Btn_Show", "Show", {435, 112, 80, 27}},
+    {Kind::Listing, "Lb_Data", "", {46, 170, 503, 475}},
+};
+
+QWidget* Make(const FormRow& row, QWidget* parent) {
+  const QString text = QString::fromLatin1(row.text);
+  const QFont plain = FormFont("System", 0);
+  const QFont bold = FormFont("System", 0, true);
+  QWidget* w = nullptr;
+  switch (row.kind) {
+    case Kind::Frame: {
+      auto* r = new RoundRectangle(parent);
+      r->SetFillColor(QColor(0x1F, 0x1F, 0x1F));
+      r->SetBorderColor(QColor(0xFF, 0xFF, 0xFF));
+      r->SetBorderWidth(1);
+      r->SetCorner(16, 16);
+      w = r;
+      break;
+    }
+    case Kind::Label: {
+      auto* l = new QLabel(text, parent);
+      l->setFont(bold);
+      l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+      l->setStyleSheet(QStringLiteral("color: #FFFFFF; background: transparent;"));
+      l->setTextInteractionFlags(Qt::NoTextInteraction);
+      w = l;
+      break;
+    }
+    case Kind::Field: {
+      auto* f = new QLineEdit(parent);
+      f->setEchoMode(QLineEdit::Password);
+      f->setAlignment(Qt::AlignCenter);
+      f->setFrame(true);
+      f->setStyleSheet(QStringLiteral("color: #000000; background: #FFFFFF;"));
+      // No context menu: nothing may copy the entry out of the field.
+      f->setContextMenuPolicy(Qt::NoContextMenu);
+      w = f;
+      break;
+    }
+    case Kind::Button: {
+      auto* b = new QPushButton(text, parent);
+      b->setDefault(true);
+      w = b;
+      break;
+    }
+    case Kind::ComboBox: {
+      auto* cb = new QComboBox(parent);
+      cb->setEditable(true);
+      cb->setInsertPolicy(QComboBox::NoInsert);
+      cb->setCompleter(nullptr);
+      cb->setFont(bold);
+      w = cb;
+      break;
+    }
+    case Kind::Listing: {
+      auto* l = new QLabel(parent);
+      l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+      l->setStyleSheet(QStringLiteral("color: #FFFFFF; background: transparent;"));
+      l->setTextInteractionFlags(Qt::NoTextInteraction);
+      l->setTextFormat(Qt::PlainText);
+      w = l;
+      break;
+    }
+  }
+  if (row.kind != Kind::Label && row.kind != Kind::ComboBox) w->setFont(plain);
+  w->setObjectName(QString::fromLatin1(row.name));
+  w->setGeometry(row.geometry);
+  return w;
+}
+
 }  // namespace
 
 Window_Data* Window_Data::Instance() {
-  if (Slot().isNull()) Slot() = new Window_Data();
+  if (Slot().isNull() || Slot()->closing_) Slot() = new Window_Data();
   return Slot().data();
 }
 
-Window_Data* Window_Data::Existing() { return Slot().data(); }
+Window_Data* Window_Data::Existing() {
+  if (Slot().isNull() || Slot()->closing_) return nullptr;
+  return Slot().data();
+}
 
 Window_Data::Window_Data() : QWidget(nullptr) {
   setObjectName(QStringLiteral("Window_Data"));
   setAttribute(Qt::WA_DeleteOnClose);
+  // Closing the main window ends the program even while this one is open.
+  setAttribute(Qt::WA_QuitOnClose, false);
+  setWindowTitle(QStringLiteral("Show Data"));
+  setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+  resize(580, 680);
+  setMinimumSize(64, 64);
+  setMaximumSize(580, 800);
+  setAutoFillBackground(true);
+  QPalette pal = palette();
+  pal.setColor(QPalette::Window, QColor(0x1F, 0x1F, 0x1F));
+  setPalette(pal);
+  BuildForm();
+  Event_Open();
 }
 
 Window_Data::~Window_Data() = default;
+
+void Window_Data::BuildForm() {
+  for (const FormRow& row : kForm) Make(row, this);
+  roundRectangle2_ = findChild<RoundRectangle*>(QStringLiteral("RoundRectangle2"));
+  label3_ = findChild<QLabel*>(QStringLiteral("Label3"));
+  textField1_ = findChild<QLineEdit*>(QStringLiteral("TextField1"));
+  btn_OK_ = findChild<QPushButton*>(QStringLiteral("Btn_OK"));
+  roundRectangle1_ = findChild<RoundRectangle*>(QStringLiteral("RoundRectangle1"));
+  label1_ = findChild<QLabel*>(QStringLiteral("Label1"));
+  cb_Area1_ = findChild<QComboBox*>(QStringLiteral("CB_Area1"));
+  label2_ = findChild<QLabel*>(QStringLiteral("Label2"));
+  cb_Area2_ = findChild<QComboBox*>(QStringLiteral("CB_Area2"));
+  btn_Show_ = findChild<QPushButton*>(QStringLiteral("Btn_Show"));
+  lb_Data_ = findChild<QLabel*>(QStringLiteral("Lb_Data"));
+
+  connect(btn_OK_, &QPushButton::clicked, this, &Window_Data::Btn_OK_Action);
+  connect(btn_Show_, &QPushButton::clicked, this, &Window_Data::Btn_Show_Action);
+  // A picked row takes effect at once; typed text once typing is finished
+  // (Return or leaving the box), as on the Connect page.
+  connect(cb_Area1_, &QComboBox::activated, this, [this] {
+    typed_ = false;
+    CB_Area1_TextChanged();
+  });
+  connect(cb_Area1_->lineEdit(), &QLineEdit::textEdited, this, [this] { typed_ = true; });
+  connect(cb_Area1_->lineEdit(), &QLineEdit::editingFinished, this, [this] {
+    if (!typed_) return;
+    typed_ = false;
+    CB_Area1_TextChanged();
+  });
+}
+
+void Window_Data::Event_Open() {
+  btn_Show_->setEnabled(false);
+  cb_Area1_->setEnabled(false);
+  cb_Area2_->setEnabled(false);
+}
+
+void Window_Data::closeEvent(QCloseEvent* event) {
+  closing_ = true;
+  QWidget::closeEvent(event);
+}
+
+void Window_Data::FillAddressRows(int area) {
+  const QSignalBlocker block(cb_Area2_);
+  cb_Area2_->clear();
+  if (area < 0 || area >= kAreaCount) return;
+  QStringList rows;
+  rows.reserve(kAreas[area].records);
+  for (int n = 1; n <= kAreas[area].records; ++n) rows << QStringLiteral("%1").arg(n, 3, 10, QLatin1Char('0'));
+  cb_Area2_->addItems(rows);
+  cb_Area2_->setCurrentIndex(0);
+}
+
+void Window_Data::Btn_OK_Action() {
+  {
+    const QSignalBlocker block(cb_Area2_);
+    cb_Area2_->clear();
+  }
+  if (!AccessCode::Matches(textField1_->text())) {
+    close();
+    return;
+  }
+  lb_Data_->setText(QString());
+  {
+    const QSignalBlocker block(cb_Area1_);
+    cb_Area1_->clear();
+    for (const AreaSpec& a : kAreas) cb_Area1_->addItem(QString::fromLatin1(a.row));
+    cb_Area1_->setCurrentIndex(0);
+  }
+  FillAddressRows(0);
+  btn_OK_->setEnabled(false);
+  textField1_->setEnabled(false);
+  btn_Show_->setEnabled(true);
+  cb_Area1_->setEnabled(true);
+  cb_Area2_->setEnabled(true);
+  QLabel* counter = MainWindow::Main()->LabelS();
+  counter->setVisible(true);
+  counter->setText(QStringLiteral("0000 / 0000"));
+  Show_Data();
+}
+
+void Window_Data::CB_Area1_TextChanged() {
+  if (cb_Area1_->count() == 0) return;
+  {
+    const QSignalBlocker block(cb_Area1_);
+    const int row = std::max(0, cb_Area1_->findText(cb_Area1_->currentText(), Qt::MatchExactly | Qt::MatchCaseSensitive));
+    cb_Area1_->setCurrentIndex(row);
+    cb_Area1_->setEditText(cb_Area1_->itemText(row));
+  }
+  FillAddressRows(cb_Area1_->currentIndex());
+}
+
+void Window_Data::Btn_Show_Action() { Show_Data(); }
+
+void Window_Data::Show_Data() {
+  lb_Data_->setText(QString());
+  const int area = cb_Area1_->currentIndex();
+  if (area < 0 || area >= kAreaCount) return;
+  // The record is the ADDRESS row whose text is shown; typed text that
+  // names no row lists nothing.
+  const int n = cb_Area2_->findText(cb_Area2_->currentText(), Qt::MatchExactly | Qt::MatchCaseSensitive);
+  const Byte* record = Record(area, n);
+  if (record == nullptr) return;
+  lb_Data_->setText(Listing(record, kAreas[area].bytes));
+}
+
+QString Window_Data::Listing(const unsigned char* bytes, int count) {
+  QString text;
+  text.reserve(count * 15 + (count / 8) * 2);
+  for (int j = 0; j < count; ++j) {
+    text += QStringLiteral("%1 : %2      ")
+                .arg(j, 3, 10, QLatin1Char('0'))
+                .arg(static_cast<int>(bytes[j]), 3, 10, QLatin1Char('0'));
+    if (j % 8 == 7) text += kLineEnd;
+  }
+  return text;
+}

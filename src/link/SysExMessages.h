@@ -151,6 +151,14 @@ class MidiStream;
 bool TakeByte(SharedState& state, Byte b, ReceiveResult& result);
 // Reads every waiting event from `input` and takes its SysEx bytes. A
 // negative Poll or Read, or a Read that gives no event, ends the drain for
-// this tick (the events stay queued for the next one). A step whose answer
-// met a full buffer (DroppedIn or DroppedStep) must be refused by the caller.
+// this tick (the events stay queued for the next one).
+//
+// A step whose answer met a full buffer must be refused by the caller: the
+// buffer the step tests (BufferIn for the identity reply and the firmware
+// acknowledgement, BufferInS for item acknowledgements and LOAD items) gave
+// DroppedIn or DroppedStep. The step buffer can only fill in the tick that
+// completes an item, so the tick's result is enough to decide. After a drop
+// SysExCnt0 no longer equals the bytes the step added to BufferIn: a refused
+// LOAD item should put SysExCnt1 back to its value at the step's start
+// rather than subtract SysExCnt0.
 ReceiveResult ReceiveMidiInput(MidiStream& input, SharedState& state);

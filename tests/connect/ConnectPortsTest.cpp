@@ -259,3 +259,29 @@ TEST(MidiPorts, SpeedAndRowLookups) {
 }
 
 }  // namespace
+
+namespace {
+// This machine's own PortMidi: whatever it finds (usually nothing), SEARCH
+// must list it without a message or a crash, and run again safely.
+class RealPortMidi : public AppFixture {
+ protected:
+  std::unique_ptr<MidiKit> MakeKit() override { return nullptr; }
+};
+
+TEST_F(RealPortMidi, SearchTwiceWithThisMachinesDevices) {
+  ScriptedPrompts prompts;
+  Page_Connect* page = main->Page_Connect1();
+  QTest::mouseClick(page->Btn_Search, Qt::LeftButton);
+  QTest::mouseClick(page->Btn_Search, Qt::LeftButton);
+  EXPECT_TRUE(prompts.messages.isEmpty());
+  EXPECT_EQ(page->PMenu_MidiIn->currentIndex(), -1);
+  EXPECT_EQ(page->PMenu_MidiOut->currentIndex(), -1);
+  EXPECT_FALSE(page->Btn_Connect->isEnabled());
+  EXPECT_EQ(main->Label_Connect()->text(), "Not Connected ...");
+  // A device id PortMidi does not have gives no stream and an error.
+  int error = 0;
+  EXPECT_FALSE(CurrentMidiKit().OpenInput(CurrentMidiKit().CountDevices() + 5, 1000, error));
+  EXPECT_NE(error, 0);
+  EXPECT_FALSE(CurrentMidiKit().DeviceInfo(-1));
+}
+}  // namespace

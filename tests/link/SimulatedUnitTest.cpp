@@ -165,6 +165,7 @@ struct ItemFault {
   const char* name;
   int SimulatedUnit::*fault;
 };
+void PrintTo(const ItemFault& f, std::ostream* os) { *os << f.name; }
 
 class SimulatedUnitItemFault : public SimulatedUnitTest, public ::testing::WithParamInterface<ItemFault> {};
 

@@ -1,0 +1,79 @@
+#include "connect/Window_Firmware.h"
+
+#include <QCloseEvent>
+#include <QLabel>
+#include <QPointer>
+
+#include "app/Fonts.h"
+
+namespace {
+
+QPointer<Window_Firmware>& Slot() {
+  static QPointer<Window_Firmware> window;
+  return window;
+}
+
+struct Line {
+  const char* name;
+  QRect geometry;
+  const char* text;
+};
+// The texts stand as the unit's documentation gives them.
+const Line kLines[] = {
+    {"Lb13", {43, 33, 735, 20},
+     "1. Click the ' SEARCH ' button. Select your MIDI interface name in the ' MIDI IN ' and ' MIDI OUT ' boxes."},
+    {"Lb15", {43, 63, 706, 23}, "2. Click the ' FIRMWARE ' button to load the new firmware file."},
+    {"Lb16", {43, 93, 750, 23},
+     "3. Plug in power while holding the ' PAGE ', ' BANK DOWN ' and ' BANK UP ' switches down."},
+    {"Lb17", {43, 123, 750, 23},
+     "4. Connect the INPUT and OUTPUT of the MIDI interface to the MIDI OUT and MIDI IN of the TAVRIN."},
+    {"Lb18", {43, 153, 750, 23}, "5. Click the ' UPDATE ' button to start updating."},
+    {"Lb19", {43, 208, 549, 23}, "*  Be carefule not to let your PC or MAC go to ' SLEEP '."},
+    {"Lb20", {43, 238, 574, 23}, "*  MIDI data is sent slowly to avoid errors.  It takes about 5 minutes."},
+};
+
+}  // namespace
+
+Window_Firmware* Window_Firmware::Instance() {
+  if (Slot().isNull() || Slot()->closing_) Slot() = new Window_Firmware();
+  return Slot().data();
+}
+
+Window_Firmware* Window_Firmware::Existing() {
+  if (Slot().isNull() || Slot()->closing_) return nullptr;
+  return Slot().data();
+}
+
+Window_Firmware::Window_Firmware() : QWidget(nullptr) {
+  setObjectName(QStringLiteral("Window_Firmware"));
+  setAttribute(Qt::WA_DeleteOnClose);
+  setAttribute(Qt::WA_QuitOnClose, false);
+  setWindowTitle(QStringLiteral("Firmware Update Procedure"));
+  setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+  setFixedSize(800, 300);
+  setAutoFillBackground(true);
+  QPalette pal = palette();
+  pal.setColor(QPalette::Window, QColor(0x1F, 0x1F, 0x1F));
+  setPalette(pal);
+
+  const QFont font = FormFont("Arial", 14, true);
+  for (const Line& line : kLines) {
+    auto* l = new QLabel(QString::fromUtf8(line.text), this);
+    l->setObjectName(QString::fromLatin1(line.name));
+    l->setGeometry(line.geometry);
+    l->setFont(font);
+    l->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    l->setStyleSheet(QStringLiteral("color: #FFFFFF; background: transparent;"));
+    l->setTextInteractionFlags(Qt::NoTextInteraction);
+    l->setWordWrap(false);
+  }
+}
+
+Window_Firmware::~Window_Firmware() = default;
+
+QLabel* Window_Firmware::Label(const char* name) const { return findChild<QLabel*>(QString::fromLatin1(name)); }
+
+void Window_Firmware::closeEvent(QCloseEvent* event) {
+  closing_ = true;
+  QWidget::closeEvent(event);
+}

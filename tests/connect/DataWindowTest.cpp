@@ -1,0 +1,262 @@
+// The data window: access step, AREA and ADDRESS, byte listing.
+
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include "app/Shapes.h"
+#include "connect/AccessCode.h"
+#include "connect/Window_Data.h"
+#include "support/AccessCodeSettings.h"
+#include "support/AppFixture.h"
+
+namespace {
+
+QStringList Lines(const QString& listing) {
+  QStringList lines = listing.split('\n');
+  EXPECT_TRUE(lines.last().isEmpty());  // the text ends with a line break
+  lines.removeLast();
+  return lines;
+}
+
+TEST(DataListing, FirstAndLastLinesOfA128ByteRecord) {
+  std::array<unsigned char, 128> bytes{};
+  for (int i = 0; i < 128; ++i) bytes[i] = static_cast<unsigned char>(127 - i);
+  bytes[12] = 5;
+  const QString text = Window_Data::Listing(bytes.data(), 128);
+  const QStringList lines = Lines(text);
+  ASSERT_EQ(lines.size(), 16);
+  EXPECT_EQ(lines.first(),
+            "000 : 127      001 : 126      002 : 125      003 : 124      "
+            "004 : 123      005 : 122      006 : 121      007 : 120      ");
+  EXPECT_EQ(lines.last(),
+            "120 : 007      121 : 006      122 : 005      123 : 004      "
+            "124 : 003      125 : 002      126 : 001      127 : 000      ");
+  EXPECT_TRUE(lines[1].contains("012 : 005      013 : 114      "));
+  for (const QString& line : lines) EXPECT_EQ(line.size(), 8 * 15);
+}
+
+TEST(DataListing, FirstAndLastLinesOfA64ByteRecordAndWideValues) {
+  std::array<unsigned char, 64> bytes{};
+  bytes[0] = 255;
+  bytes[63] = 9;
+  const QStringList lines = Lines(Window_Data::Listing(bytes.data(), 64));
+  ASSERT_EQ(lines.size(), 8);
+  EXPECT_TRUE(lines.first().startsWith("000 : 255      001 : 000      "));
+  EXPECT_TRUE(lines.last().startsWith("056 : 000      "));
+  EXPECT_TRUE(lines.last().endsWith("063 : 009      "));
+}
+
+class DataWindow : public AppFixture {
+ protected:
+  void SetUp() override {
+    AppFixture::SetUp();
+    code = TestAccessCode();
+    // A light digest keeps the tests quick; the stored form is the same.
+    ASSERT_TRUE(AccessCode::Store(code, 1000));
+    Module1.ChkBitData = 1;
+    for (int r = 0; r < Mem::PresetCount; ++r) Module1.DataPreset[r].fill(static_cast<Byte>(r % 128));
+    for (int r = 0; r < Mem::SongCount; ++r) Module1.DataSong[r].fill(static_cast<Byte>((r + 1) % 128));
+    Module1.DataSwitch[59][0] = 77;
+    Module1.DataGlobal[127] = 66;
+    Module1.DataPageTitle[0] = 44;
+  }
+  void TearDown() override {
+    if (auto* w = Window_Data::Existing()) delete w;
+    AppFixture::TearDown();
+  }
+  Window_Data* Open() {
+    QTest::mouseDClick(main->Area_Logo(), Qt::LeftButton);
+    return Window_Data::Existing();
+  }
+  Window_Data* Enter(const QString& entry) {
+    Window_Data* w = Open();
+    EXPECT_NE(w, nullptr);
+    QTest::keyClicks(w->TextField1(), entry);
+    w->Btn_OK()->click();
+    return w;
+  }
+  static void Pick(QComboBox* box, int row) {
+    box->setCurrentIndex(row);
+    emit box->activated(row);
+  }
+  static void Type(QComboBox* box, const QString& text) {
+    box->lineEdit()->selectAll();
+    QTest::keyClicks(box->lineEdit(), text);
+    QTest::keyClick(box->lineEdit(), Qt::Key_Return);
+  }
+  static QString Listed(int row, int bytes) {
+    std::vector<unsigned char> v(bytes, static_cast<unsigned char>(row));
+    return Window_Data::Listing(v.data(), bytes);
+  }
+
+  AccessCodeSettings settings;
+  QString code;
+};
+
+TEST_F(DataWindow, StartStateIsTheAccessStep) {
+  Window_Data* w = Open();
+  ASSERT_NE(w, nullptr);
+  EXPECT_TRUE(w->isVisible());
+  EXPECT_FALSE(w->isModal());
+  EXPECT_EQ(w->windowTitle(), "Show Data");
+  EXPECT_EQ(w->size(), QSize(580, 680));
+  EXPECT_EQ(w->maximumSize(), QSize(580, 800));
+  EXPECT_EQ(w->minimumSize(), QSize(64, 64));
+  EXPECT_FALSE(w->windowFlags() & Qt::WindowMinimizeButtonHint);
+  EXPECT_FALSE(w->windowFlags() & Qt::WindowMaximizeButtonHint);
+  EXPECT_FALSE(w->Btn_Show()->isEnabled());
+  EXPECT_FALSE(w->CB_Area1()->isEnabled());
+  EXPECT_FALSE(w->CB_Area2()->isEnabled());
+  EXPECT_TRUE(w->Btn_OK()->isEnabled());
+  EXPECT_TRUE(w->TextField1()->isEnabled());
+  EXPECT_TRUE(w->TextField1()->text().isEmpty());
+  EXPECT_EQ(w->TextField1()->echoMode(), QLineEdit::Password);
+  EXPECT_EQ(w->CB_Area1()->count(), 0);
+  EXPECT_EQ(w->CB_Area2()->count(), 0);
+  EXPECT_TRUE(w->Lb_Data()->text().isEmpty());
+  EXPECT_EQ(w->Label3()->text(), "PASSWORD");
+  EXPECT_EQ(w->Btn_OK()->text(), "Show");
+  EXPECT_EQ(w->Btn_Show()->geometry(), QRect(435, 112, 80, 27));
+  EXPECT_EQ(w->Lb_Data()->geometry(), QRect(46, 170, 503, 475));
+  EXPECT_EQ(w->RoundRectangle2()->geometry(), QRect(46, 20, 490, 50));
+  EXPECT_EQ(w->CB_Area2()->geometry(), QRect(307, 114, 73, 22));
+}
+
+TEST_F(DataWindow, NoMemoryImageOpensNothing) {
+  Module1.ChkBitData = 0;
+  EXPECT_EQ(Open(), nullptr);
+}
+
+TEST_F(DataWindow, RightCodeShowsTheFirstPreset) {
+  Window_Data* w = Enter(code);
+  ASSERT_TRUE(w->isVisible());
+  EXPECT_EQ(w->CB_Area1()->count(), 6);
+  EXPECT_EQ(w->CB_Area1()->itemText(4), "PageTitle");
+  EXPECT_EQ(w->CB_Area1()->currentText(), "Preset");
+  EXPECT_EQ(w->CB_Area2()->count(), 641);
+  EXPECT_EQ(w->CB_Area2()->itemText(640), "641");
+  EXPECT_EQ(w->CB_Area2()->currentText(), "001");
+  EXPECT_EQ(w->Lb_Data()->text(), Listed(0, 128));
+  EXPECT_FALSE(w->Btn_OK()->isEnabled());
+  EXPECT_FALSE(w->TextField1()->isEnabled());
+  EXPECT_TRUE(w->Btn_Show()->isEnabled());
+  EXPECT_TRUE(w->CB_Area1()->isEnabled());
+  EXPECT_TRUE(w->CB_Area2()->isEnabled());
+  EXPECT_FALSE(main->LabelS()->isHidden());
+  EXPECT_EQ(main->LabelS()->text(), "0000 / 0000");
+
+  w->close();
+  EXPECT_EQ(Window_Data::Existing(), nullptr);
+  EXPECT_FALSE(main->LabelS()->isHidden());  // stays for the rest of the run
+}
+
+TEST_F(DataWindow, WrongOrEmptyEntryClosesTheWindow) {
+  QString wrong = code;
+  wrong[0] = wrong[0] == QLatin1Char('9') ? QLatin1Char('8') : QChar(wrong[0].unicode() + 1);
+  for (const QString& entry : {wrong, QString(), code + " "}) {
+    SCOPED_TRACE(entry.size());
+    Window_Data* w = Enter(entry);
+    EXPECT_FALSE(w->isVisible());
+    EXPECT_EQ(Window_Data::Existing(), nullptr);
+    EXPECT_TRUE(main->LabelS()->isHidden());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  }
+  Window_Data* again = Open();  // a new window at the access step
+  ASSERT_NE(again, nullptr);
+  EXPECT_TRUE(again->TextField1()->text().isEmpty());
+  EXPECT_TRUE(again->TextField1()->isEnabled());
+}
+
+TEST_F(DataWindow, NoCodeSetMatchesNothing) {
+  QSettings(QSettings::NativeFormat, QSettings::SystemScope, "TAVRIN", "TAVRIN Editor")
+      .remove(AccessCode::SettingKey());
+  Window_Data* w = Enter(code);
+  EXPECT_FALSE(w->isVisible());
+  EXPECT_TRUE(main->LabelS()->isHidden());
+}
+
+TEST_F(DataWindow, AreaChoiceRefillsAddressAndShowLists) {
+  Window_Data* w = Enter(code);
+  Pick(w->CB_Area1(), 1);  // Song
+  EXPECT_EQ(w->CB_Area2()->count(), 480);
+  EXPECT_EQ(w->CB_Area2()->currentText(), "001");
+  EXPECT_EQ(w->Lb_Data()->text(), Listed(0, 128));  // unchanged until Show
+  w->Btn_Show()->click();
+  EXPECT_EQ(w->Lb_Data()->text(), Listed(1, 64));
+  EXPECT_EQ(Lines(w->Lb_Data()->text()).size(), 8);
+
+  struct Case {
+    int area;
+    int rows;
+    int row;
+    const char* firstEntry;  // start of the listing
+  };
+  const Case cases[] = {
+      {0, 641, 640, "000 : 000      "},  // the global preset, record 640 (640 % 128 = 0)
+      {0, 641, 129, "000 : 001      "},
+      {3, 60, 59, "000 : 077      "},    // SwitchRecord 59
+      {4, 1, 0, "000 : 044      "},     // PageTitle
+      {5, 1, 0, "000 : 000      "},     // Utility
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.area);
+    Pick(w->CB_Area1(), c.area);
+    EXPECT_EQ(w->CB_Area2()->count(), c.rows);
+    Pick(w->CB_Area2(), c.row);
+    w->Btn_Show()->click();
+    EXPECT_TRUE(w->Lb_Data()->text().startsWith(c.firstEntry)) << w->Lb_Data()->text().left(30).toStdString();
+  }
+  EXPECT_TRUE(w->Lb_Data()->text().endsWith("127 : 066      \n"));
+}
+
+TEST_F(DataWindow, TypedAreaFallsBackToPreset) {
+  Window_Data* w = Enter(code);
+  Type(w->CB_Area1(), "Song");
+  EXPECT_EQ(w->CB_Area1()->currentIndex(), 1);
+  EXPECT_EQ(w->CB_Area2()->count(), 480);
+  Type(w->CB_Area1(), "Songs");
+  EXPECT_EQ(w->CB_Area1()->currentIndex(), 0);
+  EXPECT_EQ(w->CB_Area1()->currentText(), "Preset");
+  EXPECT_EQ(w->CB_Area2()->count(), 641);
+  EXPECT_EQ(w->CB_Area2()->currentText(), "001");
+  EXPECT_EQ(w->CB_Area1()->count(), 6);
+}
+
+TEST_F(DataWindow, TypedAddressNeverReadsOutsideTheImage) {
+  Window_Data* w = Enter(code);
+  Pick(w->CB_Area1(), 2);  // Set: rows 001 .. 060
+  for (const char* typed : {"061", "700", "-01", "abc", ""}) {
+    SCOPED_TRACE(typed);
+    w->CB_Area2()->setEditText(typed);
+    w->Btn_Show()->click();
+    EXPECT_TRUE(w->Lb_Data()->text().isEmpty());
+  }
+  w->CB_Area2()->setEditText("005");  // names row 5: SetRecord 4
+  w->Btn_Show()->click();
+  EXPECT_EQ(Lines(w->Lb_Data()->text()).size(), 16);
+  {
+    const QSignalBlocker b(w->CB_Area2());
+    w->CB_Area2()->clear();
+  }
+  w->Btn_Show()->click();
+  EXPECT_TRUE(w->Lb_Data()->text().isEmpty());
+}
+
+TEST_F(DataWindow, ADoubleClickWhileOpenKeepsTheWindowAsItIs) {
+  Window_Data* w = Enter(code);
+  Pick(w->CB_Area1(), 1);
+  Pick(w->CB_Area2(), 7);
+  w->Btn_Show()->click();
+  const QString listing = w->Lb_Data()->text();
+  EXPECT_EQ(Open(), w);
+  EXPECT_EQ(w->CB_Area1()->currentText(), "Song");
+  EXPECT_EQ(w->CB_Area2()->currentText(), "008");
+  EXPECT_EQ(w->Lb_Data()->text(), listing);
+}
+
+}  // namespace
