@@ -12,6 +12,7 @@
 #include "app/MainWindow.h"
 #include "app/Shapes.h"
 #include "connect/AccessCode.h"
+#include "image/BlockMessage.h"
 #include "model/Module1.h"
 
 namespace {
@@ -40,17 +41,11 @@ constexpr AreaSpec kAreas[] = {
 };
 constexpr int kAreaCount = static_cast<int>(std::size(kAreas));
 
-// The record of `area` for ADDRESS row n, or nullptr when out of range.
+// The record of `area` for ADDRESS row n, or nullptr when out of range. The
+// AREA rows follow the block types of the memory.
 const Byte* Record(int area, int n) {
   if (area < 0 || area >= kAreaCount || n < 0 || n >= kAreas[area].records) return nullptr;
-  switch (area) {
-    case 0: return Module1.DataPreset[n].data();
-    case 1: return Module1.DataSong[n].data();
-    case 2: return Module1.DataSet[n].data();
-    case 3: return Module1.DataSwitch[n].data();
-    case 4: return Module1.DataPageTitle.data();
-    default: return Module1.DataGlobal.data();
-  }
+  return Codec::RecordData(area, n);
 }
 
 enum class Kind { Frame, Label, Field, Button, ComboBox, Listing };

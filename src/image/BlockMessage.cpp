@@ -71,39 +71,39 @@ QString FaultText(BlockFault fault) {
   return QString();
 }
 
-Byte* RecordData(int type, int item) {
+Byte* RecordData(int type, std::int64_t item, SharedState& state) {
   if (type < 0 || type >= BlockTypeCount || item < 0 || item >= ItemCount[type]) return nullptr;
   switch (type) {
     case BlockPreset:
-      return Module1.DataPreset[static_cast<std::size_t>(item)].data();
+      return state.DataPreset[static_cast<std::size_t>(item)].data();
     case BlockSong:
-      return Module1.DataSong[static_cast<std::size_t>(item)].data();
+      return state.DataSong[static_cast<std::size_t>(item)].data();
     case BlockSet:
-      return Module1.DataSet[static_cast<std::size_t>(item)].data();
+      return state.DataSet[static_cast<std::size_t>(item)].data();
     case BlockSwitch:
-      return Module1.DataSwitch[static_cast<std::size_t>(item)].data();
+      return state.DataSwitch[static_cast<std::size_t>(item)].data();
     case BlockPageTitle:
-      return Module1.DataPageTitle.data();
+      return state.DataPageTitle.data();
     default:
-      return Module1.DataGlobal.data();
+      return state.DataGlobal.data();
   }
 }
 
-Byte* SyxRow(int type, int item) {
+Byte* SyxRow(int type, std::int64_t item, SharedState& state) {
   if (type < 0 || type >= BlockTypeCount || item < 0 || item >= ItemCount[type]) return nullptr;
   switch (type) {
     case BlockPreset:
-      return Module1.SyxPreset[static_cast<std::size_t>(item)].data();
+      return state.SyxPreset[static_cast<std::size_t>(item)].data();
     case BlockSong:
-      return Module1.SyxSong[static_cast<std::size_t>(item)].data();
+      return state.SyxSong[static_cast<std::size_t>(item)].data();
     case BlockSet:
-      return Module1.SyxSet[static_cast<std::size_t>(item)].data();
+      return state.SyxSet[static_cast<std::size_t>(item)].data();
     case BlockSwitch:
-      return Module1.SyxSwitch[static_cast<std::size_t>(item)].data();
+      return state.SyxSwitch[static_cast<std::size_t>(item)].data();
     case BlockPageTitle:
-      return Module1.SyxPageTitle.data();
+      return state.SyxPageTitle.data();
     default:
-      return Module1.SyxGlobal.data();
+      return state.SyxGlobal.data();
   }
 }
 

@@ -83,11 +83,12 @@ BlockFault TestBlockMessage(const Byte* message, int type, int item, int block);
 // "Invalid - Counter !!!", "Invalid - Checksum !!!"; empty for None.
 QString FaultText(BlockFault fault);
 
-// The record bytes of an item in the shared memory images (Module1), or
-// nullptr when type or item is out of range. RecordBytes[type] bytes long.
-Byte* RecordData(int type, int item);
-// The item's row in the shared block-message images (SyxPreset ...), or
-// nullptr when out of range. SyxRowBytes(type) bytes long.
-Byte* SyxRow(int type, int item);
+// The record bytes of an item in the memory images (of Module1 unless told
+// otherwise), or nullptr when type or item is out of range.
+// RecordBytes[type] bytes long.
+Byte* RecordData(int type, std::int64_t item, SharedState& state = Module1);
+// The item's row in the block-message images (SyxPreset ...), or nullptr
+// when out of range. SyxRowBytes(type) bytes long.
+Byte* SyxRow(int type, std::int64_t item, SharedState& state = Module1);
 
 }  // namespace Codec

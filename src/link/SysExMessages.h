@@ -14,6 +14,7 @@
 #include <optional>
 #include <vector>
 
+#include "image/BlockMessage.h"
 #include "model/Module1.h"
 
 namespace SysEx {
@@ -44,21 +45,20 @@ constexpr int FirmwareLineMaxBytes = 51;
 constexpr int OldestUsableFirmware = 200;
 }  // namespace SysEx
 
-// The six block types of the unit's memory, in memory order.
+// The six block types of the unit's memory, in memory order, as the link
+// walks them; derived from the dump image layout.
 struct BlockTypeInfo {
   int LastItem;       // items are numbered 0 .. LastItem
   int BlocksPerItem;  // block messages of one item
   int BytesPerItem;   // BlocksPerItem * 45
 };
-constexpr int BlockTypeCount = 6;  // 0 preset, 1 song, 2 set, 3 switch, 4 page titles, 5 global
-constexpr std::array<BlockTypeInfo, BlockTypeCount> BlockTypes = {{
-    {640, 4, 180},  // presets; item 640 is the global preset
-    {479, 2, 90},   // songs
-    {59, 4, 180},   // sets
-    {59, 2, 90},    // switch records, switch page * 10 + switch
-    {0, 4, 180},    // switch page titles
-    {0, 4, 180},    // global settings
-}};
+constexpr int BlockTypeCount = Codec::BlockTypeCount;  // 0 preset, 1 song, 2 set, 3 switch, 4 page titles, 5 global
+constexpr std::array<BlockTypeInfo, BlockTypeCount> BlockTypes = [] {
+  std::array<BlockTypeInfo, BlockTypeCount> types{};
+  for (int t = 0; t < BlockTypeCount; ++t)
+    types[t] = {Codec::ItemCount[t] - 1, Codec::BlocksPerItem[t], Codec::SyxRowBytes(t)};
+  return types;
+}();
 // The entry of a block type, or nullptr for anything outside 0..5.
 const BlockTypeInfo* BlockTypeOf(std::int64_t blockType);
 // 1243 items, 3892 block messages, 175140 bytes in a whole memory.

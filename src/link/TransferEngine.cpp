@@ -4,28 +4,13 @@
 
 #include <algorithm>
 
+#include "image/BlockMessage.h"
 #include "link/MidiKit.h"
 #include "link/SysExMessages.h"
 
 namespace {
 
 QString Digits(std::int64_t n, int width) { return QStringLiteral("%1").arg(n, width, 10, QLatin1Char('0')); }
-
-// The item's row of block messages in the block-message images, or nullptr
-// when the item does not exist.
-const Byte* SyxRowOf(const SharedState& s, int blockType, std::int64_t item) {
-  const BlockTypeInfo* type = BlockTypeOf(blockType);
-  if (type == nullptr || item < 0 || item > type->LastItem) return nullptr;
-  const auto i = static_cast<std::size_t>(item);
-  switch (blockType) {
-    case 0: return s.SyxPreset[i].data();
-    case 1: return s.SyxSong[i].data();
-    case 2: return s.SyxSet[i].data();
-    case 3: return s.SyxSwitch[i].data();
-    case 4: return s.SyxPageTitle.data();
-    default: return s.SyxGlobal.data();
-  }
-}
 
 // Rows of the FROM list of each dump area (area rows 1 to 4): presets with
 // the global preset, songs, sets, switch pages.
@@ -235,7 +220,7 @@ bool TransferEngine::WriteMessage(const Byte* bytes, std::size_t count) {
 
 bool TransferEngine::SendItemBlocks(int blockType, std::int64_t item) {
   const BlockTypeInfo* type = BlockTypeOf(blockType);
-  const Byte* row = SyxRowOf(s_, blockType, item);
+  const Byte* row = Codec::SyxRow(blockType, item, s_);
   if (type == nullptr || row == nullptr) return false;
   for (int b = 0; b < type->BlocksPerItem; ++b)
     if (!WriteMessage(row + SysEx::BlockBytes * b, SysEx::BlockBytes)) return false;
