@@ -88,20 +88,7 @@ class TransferPageTest : public AppFixture {
       on.push_back(w->isEnabled());
     return on;
   }
-  bool MemoryIsTheUnits() const {
-    for (int t = 0; t < 6; ++t)
-      for (int item = 0; item <= BlockTypes[t].LastItem; ++item) {
-        const Byte* ours = t == 0   ? Module1.DataPreset[item].data()
-                           : t == 1 ? Module1.DataSong[item].data()
-                           : t == 2 ? Module1.DataSet[item].data()
-                           : t == 3 ? Module1.DataSwitch[item].data()
-                           : t == 4 ? Module1.DataPageTitle.data()
-                                    : Module1.DataGlobal.data();
-        const auto& theirs = unit->Record(t, item);
-        if (!std::equal(theirs.begin(), theirs.end(), ours)) return false;
-      }
-    return true;
-  }
+  bool MemoryIsTheUnits() const { return unit->MemoryMatches(Module1); }
   QString Status() const { return main->Label_Connect()->text(); }
 
   std::shared_ptr<SimulatedUnit> unit;

@@ -4,36 +4,23 @@
 #include <QByteArray>
 
 #include "link/FirmwareFile.h"
+#include "support/FirmwareLines.h"
 
 namespace {
 
-// A firmware line of `length` bytes: F0, filler, F7 last; with `end` its
-// bytes 13 and 14 are "0" and "1".
-QByteArray Line(int length, bool end = false, char fill = 0x21) {
-  QByteArray line(length, fill);
-  line[0] = static_cast<char>(0xF0);
-  if (end) {
-    line[13] = '0';
-    line[14] = '1';
-  }
-  line[length - 1] = static_cast<char>(0xF7);
-  return line;
-}
-
-std::vector<Byte> Bytes(const QByteArray& a) { return {a.begin(), a.end()}; }
 
 TEST(FirmwareFileTest, ReadingStopsAfterTheEndLine) {
-  const QByteArray file = Line(20, false, 1) + Line(30, true, 2) + Line(25, false, 3);
+  const QByteArray file = FirmwareLine(20, false, 1) + FirmwareLine(30, true, 2) + FirmwareLine(25, false, 3);
   FirmwareLines lines;
   ASSERT_EQ(SplitFirmwareLines(file, lines), FirmwareReadError::None);
   ASSERT_EQ(lines.Lines.size(), 2u);
   EXPECT_EQ(lines.LastLine(), 1);
-  EXPECT_EQ(lines.Lines[0], Bytes(Line(20, false, 1)));
-  EXPECT_EQ(lines.Lines[1], Bytes(Line(30, true, 2)));  // the end line is a line like any other
+  EXPECT_EQ(lines.Lines[0], BytesOf(FirmwareLine(20, false, 1)));
+  EXPECT_EQ(lines.Lines[1], BytesOf(FirmwareLine(30, true, 2)));  // the end line is a line like any other
 }
 
 TEST(FirmwareFileTest, WithoutAnEndLineEveryCompleteLineIsKept) {
-  const QByteArray file = Line(10) + Line(40) + Line(51) + QByteArray("\xF0\x01\x02", 3);
+  const QByteArray file = FirmwareLine(10) + FirmwareLine(40) + FirmwareLine(51) + QByteArray("\xF0\x01\x02", 3);
   FirmwareLines lines;
   ASSERT_EQ(SplitFirmwareLines(file, lines), FirmwareReadError::None);
   ASSERT_EQ(lines.Lines.size(), 3u);  // the bytes after the last F7 are no line
@@ -43,15 +30,15 @@ TEST(FirmwareFileTest, WithoutAnEndLineEveryCompleteLineIsKept) {
 
 TEST(FirmwareFileTest, LineShorterThan16BytesNeverEndsTheFile) {
   // "0" at 13 but F7 at 14: not an end line, so the next line is read.
-  QByteArray shortLine = Line(15);
+  QByteArray shortLine = FirmwareLine(15);
   shortLine[13] = '0';
   FirmwareLines lines;
-  ASSERT_EQ(SplitFirmwareLines(shortLine + Line(16, true) + Line(5), lines), FirmwareReadError::None);
+  ASSERT_EQ(SplitFirmwareLines(shortLine + FirmwareLine(16, true) + FirmwareLine(5), lines), FirmwareReadError::None);
   EXPECT_EQ(lines.Lines.size(), 2u);
 }
 
 TEST(FirmwareFileTest, BytesAfterTheEndLineAreNotLookedAt) {
-  const QByteArray file = Line(20, true) + QByteArray(500, 0x11) + Line(60);
+  const QByteArray file = FirmwareLine(20, true) + QByteArray(500, 0x11) + FirmwareLine(60);
   FirmwareLines lines;
   ASSERT_EQ(SplitFirmwareLines(file, lines), FirmwareReadError::None);
   EXPECT_EQ(lines.Lines.size(), 1u);
@@ -59,7 +46,7 @@ TEST(FirmwareFileTest, BytesAfterTheEndLineAreNotLookedAt) {
 
 TEST(FirmwareFileTest, LongGarbageBehindTheLastLineIsIgnored) {
   FirmwareLines lines;
-  ASSERT_EQ(SplitFirmwareLines(Line(30) + QByteArray(200, 0x11), lines), FirmwareReadError::None);
+  ASSERT_EQ(SplitFirmwareLines(FirmwareLine(30) + QByteArray(200, 0x11), lines), FirmwareReadError::None);
   EXPECT_EQ(lines.Lines.size(), 1u);
 }
 
@@ -81,7 +68,7 @@ TEST_P(FirmwareFileRefusedTest, KeepsNothing) {
 
 QByteArray ManyLines(int count) {
   QByteArray file;
-  for (int i = 0; i < count; ++i) file += Line(5);
+  for (int i = 0; i < count; ++i) file += FirmwareLine(5);
   return file;
 }
 
@@ -89,8 +76,8 @@ INSTANTIATE_TEST_SUITE_P(
     Files, FirmwareFileRefusedTest,
     ::testing::Values(Refused{"Empty", QByteArray(), FirmwareReadError::NoCompleteLine},
                       Refused{"NoF7", QByteArray(300, 0x10), FirmwareReadError::NoCompleteLine},
-                      Refused{"LineOf52Bytes", Line(10) + Line(52), FirmwareReadError::LineTooLong},
-                      Refused{"HugeLine", Line(5000), FirmwareReadError::LineTooLong},
+                      Refused{"LineOf52Bytes", FirmwareLine(10) + FirmwareLine(52), FirmwareReadError::LineTooLong},
+                      Refused{"HugeLine", FirmwareLine(5000), FirmwareReadError::LineTooLong},
                       Refused{"Lines10002", ManyLines(10002), FirmwareReadError::TooManyLines}),
     [](const ::testing::TestParamInfo<Refused>& info) { return std::string(info.param.name); });
 
@@ -99,7 +86,7 @@ TEST(FirmwareFileTest, TenThousandAndOneLinesFit) {
   ASSERT_EQ(SplitFirmwareLines(ManyLines(10001), lines), FirmwareReadError::None);
   EXPECT_EQ(lines.LastLine(), 10000);
   // An end line as the 10001st stops the read before the limit is passed.
-  ASSERT_EQ(SplitFirmwareLines(ManyLines(10000) + Line(20, true) + ManyLines(5), lines), FirmwareReadError::None);
+  ASSERT_EQ(SplitFirmwareLines(ManyLines(10000) + FirmwareLine(20, true) + ManyLines(5), lines), FirmwareReadError::None);
   EXPECT_EQ(lines.LastLine(), 10000);
 }
 

@@ -5,20 +5,10 @@
 #include <QTemporaryDir>
 
 #include "TransferTestBase.h"
+#include "support/FirmwareLines.h"
 
 namespace {
 
-QByteArray Line(int length, bool end = false, char fill = 0x21) {
-  QByteArray line(length, fill);
-  line[0] = static_cast<char>(0xF0);
-  if (end) {
-    line[13] = '0';
-    line[14] = '1';
-  }
-  line[length - 1] = static_cast<char>(0xF7);
-  return line;
-}
-std::vector<Byte> Bytes(const QByteArray& a) { return {a.begin(), a.end()}; }
 
 class FirmwareUpdateTest : public TransferTestBase {
  protected:
@@ -47,7 +37,7 @@ class FirmwareUpdateTest : public TransferTestBase {
   }
   QByteArray Lines(int count) {
     QByteArray file;
-    for (int i = 0; i < count; ++i) file += Line(20, false, static_cast<char>(0x30 + i));
+    for (int i = 0; i < count; ++i) file += FirmwareLine(20, false, static_cast<char>(0x30 + i));
     return file;
   }
 
@@ -55,7 +45,7 @@ class FirmwareUpdateTest : public TransferTestBase {
 };
 
 TEST_F(FirmwareUpdateTest, FirmwareReadsTheLinesAndEnablesUpdate) {
-  host.firmwareFiles = {File(Line(20) + Line(30, true) + Line(25))};
+  host.firmwareFiles = {File(FirmwareLine(20) + FirmwareLine(30, true) + FirmwareLine(25))};
   engine->Btn_Firmware_Action();
   EXPECT_EQ(host.status, "Firmware Loading...");
   EXPECT_EQ(Module1.Connect_Status, "Not Connected ...");
@@ -76,7 +66,7 @@ TEST_F(FirmwareUpdateTest, FirmwareReadsTheLinesAndEnablesUpdate) {
 
 TEST_F(FirmwareUpdateTest, FirmwareNeedsBothPorts) {
   host.portsChosen = false;
-  host.firmwareFiles = {File(Line(20))};
+  host.firmwareFiles = {File(FirmwareLine(20))};
   engine->Btn_Firmware_Action();
   EXPECT_EQ(host.messages, QStringList{"Select MIDI IN and OUT !!!"});
   EXPECT_EQ(host.fileDialogs, 0);
@@ -84,7 +74,7 @@ TEST_F(FirmwareUpdateTest, FirmwareNeedsBothPorts) {
 }
 
 TEST_F(FirmwareUpdateTest, CancelledOrMissingFileChangesNothing) {
-  ReadFirmware(Line(20) + Line(22));
+  ReadFirmware(FirmwareLine(20) + FirmwareLine(22));
   host.updateEnabled = false;
   engine->Btn_Firmware_Action();  // cancelled
   host.firmwareFiles = {dir.filePath(QStringLiteral("missing.syx"))};
@@ -104,7 +94,7 @@ void PrintTo(const BadFile& b, std::ostream* os) { *os << b.name; }
 class FirmwareRefusedTest : public FirmwareUpdateTest, public ::testing::WithParamInterface<BadFile> {};
 
 TEST_P(FirmwareRefusedTest, GivesTheBoxAndChangesNothing) {
-  ReadFirmware(Line(20) + Line(21) + Line(22));
+  ReadFirmware(FirmwareLine(20) + FirmwareLine(21) + FirmwareLine(22));
   host.updateEnabled = false;  // as after a transfer that left it so
   host.status = QStringLiteral("S/N A120834  v2.05 is connected ...");
   host.firmwareFiles = {File(GetParam().bytes, QStringLiteral("bad.syx"))};
@@ -119,23 +109,23 @@ TEST_P(FirmwareRefusedTest, GivesTheBoxAndChangesNothing) {
   host.messages.clear();
   Update();
   ASSERT_EQ(unit->FirmwareLines.size(), 3u);
-  EXPECT_EQ(unit->FirmwareLines[2], Bytes(Line(22)));
+  EXPECT_EQ(unit->FirmwareLines[2], BytesOf(FirmwareLine(22)));
 }
 
 QByteArray TooManyLines() {
   QByteArray file;
-  for (int i = 0; i < 10002; ++i) file += Line(4);
+  for (int i = 0; i < 10002; ++i) file += FirmwareLine(4);
   return file;
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, FirmwareRefusedTest,
                          ::testing::Values(BadFile{"Empty", QByteArray()}, BadFile{"NoF7", QByteArray(100, 0x05)},
-                                           BadFile{"LineOf52Bytes", Line(20) + Line(52)},
+                                           BadFile{"LineOf52Bytes", FirmwareLine(20) + FirmwareLine(52)},
                                            BadFile{"Lines10002", TooManyLines()}),
                          [](const ::testing::TestParamInfo<BadFile>& info) { return std::string(info.param.name); });
 
 TEST_F(FirmwareUpdateTest, SendsUpToTheEndLineAndWaitsForNoAckAfterTheLast) {
-  ReadFirmware(Line(20, false, 1) + Line(30, true, 2) + Line(25, false, 3));
+  ReadFirmware(FirmwareLine(20, false, 1) + FirmwareLine(30, true, 2) + FirmwareLine(25, false, 3));
   engine->Btn_Update_Action();
   EXPECT_EQ(host.status, "Firmware Updating...");
   EXPECT_EQ(Module1.TmrType, 5);
@@ -145,7 +135,7 @@ TEST_F(FirmwareUpdateTest, SendsUpToTheEndLineAndWaitsForNoAckAfterTheLast) {
   EXPECT_EQ(host.counter, "0001 / 0002");
   host.FireNext(*engine);  // line 1, the last: the job ends here
   EXPECT_FALSE(host.JobRunning());
-  EXPECT_EQ(unit->FirmwareLines, (std::vector<std::vector<Byte>>{Bytes(Line(20, false, 1)), Bytes(Line(30, true, 2))}));
+  EXPECT_EQ(unit->FirmwareLines, (std::vector<std::vector<Byte>>{BytesOf(FirmwareLine(20, false, 1)), BytesOf(FirmwareLine(30, true, 2))}));
   EXPECT_EQ(host.messages, QStringList{"The firmware has been successfully sent."});
   EXPECT_EQ(host.counter, "0002 / 0002");
   EXPECT_EQ(host.percent, "100 %");
@@ -157,7 +147,7 @@ TEST_F(FirmwareUpdateTest, SendsUpToTheEndLineAndWaitsForNoAckAfterTheLast) {
 }
 
 TEST_F(FirmwareUpdateTest, OneLineFileEndsAtOnce) {
-  ReadFirmware(Line(40));
+  ReadFirmware(FirmwareLine(40));
   engine->Btn_Update_Action();
   LinkTimer fired{};
   host.FireNext(*engine, &fired);
@@ -170,24 +160,24 @@ TEST_F(FirmwareUpdateTest, OneLineFileEndsAtOnce) {
 }
 
 TEST_F(FirmwareUpdateTest, LineOf51BytesIsSentWhole) {
-  ReadFirmware(Line(51, false, 7) + Line(10));
+  ReadFirmware(FirmwareLine(51, false, 7) + FirmwareLine(10));
   Update();
   ASSERT_EQ(unit->FirmwareLines.size(), 2u);
-  EXPECT_EQ(unit->FirmwareLines[0], Bytes(Line(51, false, 7)));
+  EXPECT_EQ(unit->FirmwareLines[0], BytesOf(FirmwareLine(51, false, 7)));
   EXPECT_EQ(kit->WritesRefused, 0);
 }
 
 TEST_F(FirmwareUpdateTest, RefusedAckSendsTheSameLineAgain) {
-  ReadFirmware(Line(20, false, 1) + Line(20, false, 2) + Line(20, false, 3));
+  ReadFirmware(FirmwareLine(20, false, 1) + FirmwareLine(20, false, 2) + FirmwareLine(20, false, 3));
   int answers = 0;
   unit->RewriteAnswer = [&](std::vector<Byte>& m) {
     if (answers++ == 1) m[1] = 0x01;  // the acknowledgement of line 1
   };
   Update();
   ASSERT_EQ(unit->FirmwareLines.size(), 4u);
-  EXPECT_EQ(unit->FirmwareLines[1], Bytes(Line(20, false, 2)));
-  EXPECT_EQ(unit->FirmwareLines[2], Bytes(Line(20, false, 2)));
-  EXPECT_EQ(unit->FirmwareLines[3], Bytes(Line(20, false, 3)));
+  EXPECT_EQ(unit->FirmwareLines[1], BytesOf(FirmwareLine(20, false, 2)));
+  EXPECT_EQ(unit->FirmwareLines[2], BytesOf(FirmwareLine(20, false, 2)));
+  EXPECT_EQ(unit->FirmwareLines[3], BytesOf(FirmwareLine(20, false, 3)));
   EXPECT_EQ(host.messages, QStringList{"The firmware has been successfully sent."});
 }
 
@@ -270,11 +260,11 @@ TEST_F(FirmwareUpdateTest, UpdateRightAfterFirmwareKeepsTheStatusToComeBack) {
 
 TEST_F(FirmwareUpdateTest, ShorterSecondFileReplacesTheFirst) {
   ReadFirmware(Lines(5));
-  ReadFirmware(Line(12, false, 9) + Line(13, false, 8));
+  ReadFirmware(FirmwareLine(12, false, 9) + FirmwareLine(13, false, 8));
   EXPECT_EQ(props.FirmwareLine, 1);
   Update();
   EXPECT_EQ(unit->FirmwareLines,
-            (std::vector<std::vector<Byte>>{Bytes(Line(12, false, 9)), Bytes(Line(13, false, 8))}));
+            (std::vector<std::vector<Byte>>{BytesOf(FirmwareLine(12, false, 9)), BytesOf(FirmwareLine(13, false, 8))}));
 }
 
 }  // namespace

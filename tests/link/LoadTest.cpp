@@ -20,20 +20,7 @@ class LoadTest : public TransferTestBase {
     return std::equal(image.begin(), image.end(), Module1.BufferIn.begin());
   }
   // The decoded memory images hold the unit's records byte for byte.
-  bool MemoryIsTheUnits() const {
-    for (int t = 0; t < 6; ++t)
-      for (int item = 0; item <= BlockTypes[t].LastItem; ++item) {
-        const Byte* ours = t == 0   ? Module1.DataPreset[item].data()
-                           : t == 1 ? Module1.DataSong[item].data()
-                           : t == 2 ? Module1.DataSet[item].data()
-                           : t == 3 ? Module1.DataSwitch[item].data()
-                           : t == 4 ? Module1.DataPageTitle.data()
-                                    : Module1.DataGlobal.data();
-        const auto& theirs = unit->Record(t, item);
-        if (!std::equal(theirs.begin(), theirs.end(), ours)) return false;
-      }
-    return true;
-  }
+  bool MemoryIsTheUnits() const { return unit->MemoryMatches(Module1); }
   std::vector<std::vector<Byte>> ItemRequests() const {
     std::vector<std::vector<Byte>> r;
     for (const auto& m : unit->Received)

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "image/BlockMessage.h"
 #include "link/SysExMessages.h"
 
 namespace {
@@ -247,4 +248,14 @@ int SimulatedUnit::Read(MidiEvent& event) {
   event = queue_.front();
   queue_.pop_front();
   return 1;
+}
+
+bool SimulatedUnit::MemoryMatches(SharedState& editor) const {
+  for (int t = 0; t < BlockTypeCount; ++t)
+    for (int item = 0; item <= BlockTypes[t].LastItem; ++item) {
+      const Byte* ours = Codec::RecordData(t, item, editor);
+      const auto& theirs = Record(t, item);
+      if (ours == nullptr || !std::equal(theirs.begin(), theirs.end(), ours)) return false;
+    }
+  return true;
 }

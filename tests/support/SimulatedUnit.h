@@ -28,6 +28,8 @@ class SimulatedUnit {
   void FillPattern(int seed = 0);
   // The whole memory as the editor's dump image (175140 bytes).
   std::vector<Byte> DumpImage() const;
+  // Whether the editor's memory images hold exactly this unit's records.
+  bool MemoryMatches(SharedState& editor) const;
 
   // ---- Identity (answer to the identity request). ----
   Byte SerialLetter = 'A';
