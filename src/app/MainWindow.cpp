@@ -12,6 +12,7 @@
 #include <QTimer>
 
 #include "app/Fonts.h"
+#include "app/FormControls.h"
 #include "app/Pictures.h"
 #include "app/Shapes.h"
 #include "connect/DumpArea.h"
@@ -56,18 +57,6 @@ constexpr QSize kBarSize(100, 5);
 constexpr QPoint kPagePos(25, 100);
 
 
-QLabel* MakeLabel(QWidget* parent, const char* name, QRect geometry, const QString& text, const QFont& font,
-                  Qt::Alignment align) {
-  auto* l = new QLabel(text, parent);
-  l->setObjectName(QString::fromLatin1(name));
-  l->setGeometry(geometry);
-  l->setFont(font);
-  l->setAlignment(align | Qt::AlignVCenter);
-  l->setStyleSheet(QStringLiteral("color: #FFFFFF; background: transparent;"));
-  l->setTextInteractionFlags(Qt::NoTextInteraction);
-  l->setWordWrap(false);
-  return l;
-}
 
 template <typename PageT>
 PageT* MakePage(QWidget* parent, const char* name) {
@@ -101,10 +90,7 @@ MainWindow::MainWindow() : QWidget(nullptr) {
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                  Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
   setFixedSize(1195, 800);
-  setAutoFillBackground(true);
-  QPalette pal = palette();
-  pal.setColor(QPalette::Window, QColor(0x1F, 0x1F, 0x1F));
-  setPalette(pal);
+  PaintDarkBackground(this);
   BuildForm();
 }
 
@@ -116,8 +102,8 @@ void MainWindow::closeEvent(QCloseEvent* event) {
 }
 
 void MainWindow::BuildForm() {
-  label_Connect_ = MakeLabel(this, "Label_Connect", QRect(550, 25, 213, 20), QStringLiteral("Not Connected ..."),
-                             FormFont("System", 13, true), Qt::AlignLeft);
+  label_Connect_ = MakeCaption(this, "Label_Connect", QStringLiteral("Not Connected ..."), QRect(550, 25, 213, 20));
+  label_Connect_->setFont(FormFont("System", 13, true));
 
   progressBar1_ = new QProgressBar(this);
   progressBar1_->setObjectName(QStringLiteral("ProgressBar1"));
@@ -132,8 +118,8 @@ void MainWindow::BuildForm() {
   area_Logo_->setFocusPolicy(Qt::NoFocus);
   connect(area_Logo_, &Canvas::DoubleClick, this, &MainWindow::Area_Logo_DoubleClick);
 
-  label_Percent_ = MakeLabel(this, "Label_Percent", QRect(784, 25, 43, 20), QStringLiteral("0 %"),
-                             FormFont("System", 13), Qt::AlignRight);
+  label_Percent_ = MakeCaption(this, "Label_Percent", QStringLiteral("0 %"), QRect(784, 25, 43, 20), Qt::AlignRight);
+  label_Percent_->setFont(FormFont("System", 13));
 
   const QFont buttonFont = FormFont("Arial", 14, true, true);
   for (int i = 0; i < 5; ++i) {
@@ -169,7 +155,8 @@ void MainWindow::BuildForm() {
   page_Preset1_ = MakePage<Page_Preset>(this, "Page_Preset1");
   page_Switch1_ = MakePage<Page_Switch>(this, "Page_Switch1");
 
-  labelS_ = MakeLabel(this, "LabelS", QRect(695, 70, 133, 15), QString(), FormFont("System", 0), Qt::AlignRight);
+  labelS_ = MakeCaption(this, "LabelS", QString(), QRect(695, 70, 133, 15), Qt::AlignRight);
+  labelS_->setFont(FormFont("System", 0));
 }
 
 void MainWindow::Event_Open() {

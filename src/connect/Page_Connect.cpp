@@ -1,6 +1,7 @@
 #include "connect/Page_Connect.h"
 
 #include "app/Fonts.h"
+#include "app/FormControls.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -109,6 +110,8 @@ QFont FontOf(Face face) {
 // `origin` is the page position of `parent`.
 QObject* MakeControl(const FormRow& row, QWidget* parent, QPoint origin) {
   const QString text = QString::fromUtf8(row.text);
+  // Inside a frame the page coordinates become the frame's own.
+  const QRect at = row.geometry.translated(-origin);
   QWidget* w = nullptr;
   switch (row.kind) {
     case Kind::Timer: {
@@ -119,44 +122,25 @@ QObject* MakeControl(const FormRow& row, QWidget* parent, QPoint origin) {
       t->setTimerType(Qt::PreciseTimer);
       return t;
     }
-    case Kind::Frame: {
-      auto* r = new RoundRectangle(parent);
-      r->SetFillColor(QColor(0x1F, 0x1F, 0x1F));
-      r->SetBorderColor(QColor(0xFF, 0xFF, 0xFF));
-      r->SetBorderWidth(1);
-      r->SetCorner(16, 16);
-      w = r;
+    case Kind::Frame:
+      w = MakeFrame(parent, row.name, at);
       break;
-    }
     case Kind::PopupMenu:
-      w = new QComboBox(parent);
+      w = MakePopupMenu(parent, row.name, at);
       break;
-    case Kind::ComboBox: {
-      auto* cb = new QComboBox(parent);
-      cb->setEditable(true);
-      cb->setInsertPolicy(QComboBox::NoInsert);
-      cb->setCompleter(nullptr);
-      cb->setFocusPolicy(Qt::StrongFocus);
-      w = cb;
+    case Kind::ComboBox:
+      w = MakeListCombo(parent, row.name, at);
       break;
-    }
-    case Kind::Button: {
-      auto* b = new QPushButton(text, parent);
-      b->setDefault(true);
-      w = b;
+    case Kind::Button:
+      w = MakeButton(parent, row.name, text, at);
       break;
-    }
-    case Kind::Label: {
-      auto* l = new QLabel(text, parent);
-      l->setAlignment((row.centred ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignVCenter);
-      l->setStyleSheet(QStringLiteral("color: #FFFFFF; background: transparent;"));
-      l->setTextInteractionFlags(Qt::NoTextInteraction);
-      l->setWordWrap(false);
-      w = l;
+    case Kind::Label:
+      w = MakeCaption(parent, row.name, text, at, row.centred ? Qt::AlignHCenter : Qt::AlignLeft);
       break;
-    }
     case Kind::Slider: {
       auto* s = new QSlider(Qt::Horizontal, parent);
+      s->setObjectName(QString::fromLatin1(row.name));
+      s->setGeometry(at);
       s->setRange(0, 100);
       s->setValue(0);
       s->setSingleStep(1);
@@ -167,10 +151,7 @@ QObject* MakeControl(const FormRow& row, QWidget* parent, QPoint origin) {
       break;
     }
   }
-  w->setObjectName(QString::fromLatin1(row.name));
   if (row.face != Face::None) w->setFont(FontOf(row.face));
-  // Inside a frame the page coordinates become the frame's own.
-  w->setGeometry(row.geometry.translated(-origin));
   return w;
 }
 

@@ -9,6 +9,7 @@
 #include <QSignalBlocker>
 
 #include "app/Fonts.h"
+#include "app/FormControls.h"
 #include "app/MainWindow.h"
 #include "app/Shapes.h"
 #include "connect/AccessCode.h"
@@ -76,26 +77,16 @@ QWidget* Make(const FormRow& row, QWidget* parent) {
   const QFont bold = FormFont("System", 0, true);
   QWidget* w = nullptr;
   switch (row.kind) {
-    case Kind::Frame: {
-      auto* r = new RoundRectangle(parent);
-      r->SetFillColor(QColor(0x1F, 0x1F, 0x1F));
-      r->SetBorderColor(QColor(0xFF, 0xFF, 0xFF));
-      r->SetBorderWidth(1);
-      r->SetCorner(16, 16);
-      w = r;
+    case Kind::Frame:
+      w = MakeFrame(parent, row.name, row.geometry);
       break;
-    }
-    case Kind::Label: {
-      auto* l = new QLabel(text, parent);
-      l->setFont(bold);
-      l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-      l->setStyleSheet(QStringLiteral("color: #FFFFFF; background: transparent;"));
-      l->setTextInteractionFlags(Qt::NoTextInteraction);
-      w = l;
+    case Kind::Label:
+      w = MakeCaption(parent, row.name, text, row.geometry, Qt::AlignRight);
       break;
-    }
     case Kind::Field: {
       auto* f = new QLineEdit(parent);
+      f->setObjectName(QString::fromLatin1(row.name));
+      f->setGeometry(row.geometry);
       f->setEchoMode(QLineEdit::Password);
       f->setAlignment(Qt::AlignCenter);
       f->setFrame(true);
@@ -105,34 +96,21 @@ QWidget* Make(const FormRow& row, QWidget* parent) {
       w = f;
       break;
     }
-    case Kind::Button: {
-      auto* b = new QPushButton(text, parent);
-      b->setDefault(true);
-      w = b;
+    case Kind::Button:
+      w = MakeButton(parent, row.name, text, row.geometry);
       break;
-    }
-    case Kind::ComboBox: {
-      auto* cb = new QComboBox(parent);
-      cb->setEditable(true);
-      cb->setInsertPolicy(QComboBox::NoInsert);
-      cb->setCompleter(nullptr);
-      cb->setFont(bold);
-      w = cb;
+    case Kind::ComboBox:
+      w = MakeListCombo(parent, row.name, row.geometry);
       break;
-    }
     case Kind::Listing: {
-      auto* l = new QLabel(parent);
+      auto* l = MakeCaption(parent, row.name, QString(), row.geometry);
       l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-      l->setStyleSheet(QStringLiteral("color: #FFFFFF; background: transparent;"));
-      l->setTextInteractionFlags(Qt::NoTextInteraction);
       l->setTextFormat(Qt::PlainText);
       w = l;
       break;
     }
   }
-  if (row.kind != Kind::Label && row.kind != Kind::ComboBox) w->setFont(plain);
-  w->setObjectName(QString::fromLatin1(row.name));
-  w->setGeometry(row.geometry);
+  w->setFont(row.kind == Kind::Label || row.kind == Kind::ComboBox ? bold : plain);
   return w;
 }
 
@@ -158,10 +136,7 @@ Window_Data::Window_Data() : QWidget(nullptr) {
   resize(580, 680);
   setMinimumSize(64, 64);
   setMaximumSize(580, 800);
-  setAutoFillBackground(true);
-  QPalette pal = palette();
-  pal.setColor(QPalette::Window, QColor(0x1F, 0x1F, 0x1F));
-  setPalette(pal);
+  PaintDarkBackground(this);
   BuildForm();
   Event_Open();
 }

@@ -5,6 +5,7 @@
 #include <QPointer>
 
 #include "app/Fonts.h"
+#include "app/FormControls.h"
 
 namespace {
 
@@ -51,21 +52,11 @@ Window_Firmware::Window_Firmware() : QWidget(nullptr) {
   setWindowTitle(QStringLiteral("Firmware Update Procedure"));
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
   setFixedSize(800, 300);
-  setAutoFillBackground(true);
-  QPalette pal = palette();
-  pal.setColor(QPalette::Window, QColor(0x1F, 0x1F, 0x1F));
-  setPalette(pal);
+  PaintDarkBackground(this);
 
   const QFont font = FormFont("Arial", 14, true);
   for (const Line& line : kLines) {
-    auto* l = new QLabel(QString::fromUtf8(line.text), this);
-    l->setObjectName(QString::fromLatin1(line.name));
-    l->setGeometry(line.geometry);
-    l->setFont(font);
-    l->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    l->setStyleSheet(QStringLiteral("color: #FFFFFF; background: transparent;"));
-    l->setTextInteractionFlags(Qt::NoTextInteraction);
-    l->setWordWrap(false);
+    MakeCaption(this, line.name, QString::fromUtf8(line.text), line.geometry)->setFont(font);
   }
 }
 
