@@ -13,6 +13,7 @@
 #include "connect/Window_Data.h"
 #include "support/AccessCodeSettings.h"
 #include "support/AppFixture.h"
+#include "support/ComboActions.h"
 
 namespace {
 
@@ -79,15 +80,6 @@ class DataWindow : public AppFixture {
     QTest::keyClicks(w->TextField1(), entry);
     w->Btn_OK()->click();
     return w;
-  }
-  static void Pick(QComboBox* box, int row) {
-    box->setCurrentIndex(row);
-    emit box->activated(row);
-  }
-  static void Type(QComboBox* box, const QString& text) {
-    box->lineEdit()->selectAll();
-    QTest::keyClicks(box->lineEdit(), text);
-    QTest::keyClick(box->lineEdit(), Qt::Key_Return);
   }
   static QString Listed(int row, int bytes) {
     std::vector<unsigned char> v(bytes, static_cast<unsigned char>(row));
@@ -182,7 +174,7 @@ TEST_F(DataWindow, NoCodeSetMatchesNothing) {
 
 TEST_F(DataWindow, AreaChoiceRefillsAddressAndShowLists) {
   Window_Data* w = Enter(code);
-  Pick(w->CB_Area1(), 1);  // Song
+  PickRow(w->CB_Area1(), 1);  // Song
   EXPECT_EQ(w->CB_Area2()->count(), 480);
   EXPECT_EQ(w->CB_Area2()->currentText(), "001");
   EXPECT_EQ(w->Lb_Data()->text(), Listed(0, 128));  // unchanged until Show
@@ -205,9 +197,9 @@ TEST_F(DataWindow, AreaChoiceRefillsAddressAndShowLists) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.area);
-    Pick(w->CB_Area1(), c.area);
+    PickRow(w->CB_Area1(), c.area);
     EXPECT_EQ(w->CB_Area2()->count(), c.rows);
-    Pick(w->CB_Area2(), c.row);
+    PickRow(w->CB_Area2(), c.row);
     w->Btn_Show()->click();
     EXPECT_TRUE(w->Lb_Data()->text().startsWith(c.firstEntry)) << w->Lb_Data()->text().left(30).toStdString();
   }
@@ -216,10 +208,10 @@ TEST_F(DataWindow, AreaChoiceRefillsAddressAndShowLists) {
 
 TEST_F(DataWindow, TypedAreaFallsBackToPreset) {
   Window_Data* w = Enter(code);
-  Type(w->CB_Area1(), "Song");
+  TypeText(w->CB_Area1(), "Song");
   EXPECT_EQ(w->CB_Area1()->currentIndex(), 1);
   EXPECT_EQ(w->CB_Area2()->count(), 480);
-  Type(w->CB_Area1(), "Songs");
+  TypeText(w->CB_Area1(), "Songs");
   EXPECT_EQ(w->CB_Area1()->currentIndex(), 0);
   EXPECT_EQ(w->CB_Area1()->currentText(), "Preset");
   EXPECT_EQ(w->CB_Area2()->count(), 641);
@@ -229,7 +221,7 @@ TEST_F(DataWindow, TypedAreaFallsBackToPreset) {
 
 TEST_F(DataWindow, TypedAddressNeverReadsOutsideTheImage) {
   Window_Data* w = Enter(code);
-  Pick(w->CB_Area1(), 2);  // Set: rows 001 .. 060
+  PickRow(w->CB_Area1(), 2);  // Set: rows 001 .. 060
   for (const char* typed : {"061", "700", "-01", "abc", ""}) {
     SCOPED_TRACE(typed);
     w->CB_Area2()->setEditText(typed);
@@ -249,8 +241,8 @@ TEST_F(DataWindow, TypedAddressNeverReadsOutsideTheImage) {
 
 TEST_F(DataWindow, ADoubleClickWhileOpenKeepsTheWindowAsItIs) {
   Window_Data* w = Enter(code);
-  Pick(w->CB_Area1(), 1);
-  Pick(w->CB_Area2(), 7);
+  PickRow(w->CB_Area1(), 1);
+  PickRow(w->CB_Area2(), 7);
   w->Btn_Show()->click();
   const QString listing = w->Lb_Data()->text();
   EXPECT_EQ(Open(), w);

@@ -9,6 +9,7 @@
 #include "connect/DumpArea.h"
 #include "connect/Page_Connect.h"
 #include "support/AppFixture.h"
+#include "support/ComboActions.h"
 
 namespace {
 
@@ -58,17 +59,6 @@ class AreaChoice : public AppFixture {
     page->Btn_Dump->setEnabled(true);
     page->CB_Area1->setEnabled(true);
   }
-  // The user picks a row from the list.
-  static void Pick(QComboBox* box, int row) {
-    box->setCurrentIndex(row);
-    emit box->activated(row);
-  }
-  // The user types a whole text over the box's text and presses Return.
-  static void Type(QComboBox* box, const QString& text) {
-    box->lineEdit()->selectAll();
-    QTest::keyClicks(box->lineEdit(), text);
-    QTest::keyClick(box->lineEdit(), Qt::Key_Return);
-  }
   Page_Connect* page = nullptr;
 };
 
@@ -82,7 +72,7 @@ TEST_F(AreaChoice, EachAreaGivesItsFromAndToRows) {
                         {0, 0, nullptr},         {5, 0, nullptr}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.area);
-    Pick(page->CB_Area1, c.area);
+    PickRow(page->CB_Area1, c.area);
     EXPECT_EQ(page->CB_Area1->currentIndex(), c.area);
     EXPECT_EQ(page->CB_Area2->count(), c.rows);
     EXPECT_EQ(page->CB_Area3->count(), c.rows);
@@ -97,27 +87,27 @@ TEST_F(AreaChoice, EachAreaGivesItsFromAndToRows) {
 }
 
 TEST_F(AreaChoice, FromRebuildsToFromTheChosenItem) {
-  Pick(page->CB_Area1, DumpArea::Preset);
-  Pick(page->CB_Area2, 639);  // PRESET 640
+  PickRow(page->CB_Area1, DumpArea::Preset);
+  PickRow(page->CB_Area2, 639);  // PRESET 640
   EXPECT_EQ(RowsOf(page->CB_Area3), QStringList({"PRESET 640", "GLOBAL PST"}));
   EXPECT_EQ(page->CB_Area3->currentIndex(), 0);
-  Pick(page->CB_Area3, 1);
+  PickRow(page->CB_Area3, 1);
   EXPECT_EQ(page->CB_Area3->currentText(), "GLOBAL PST");
 
-  Pick(page->CB_Area2, 640);  // GLOBAL PST
+  PickRow(page->CB_Area2, 640);  // GLOBAL PST
   EXPECT_EQ(RowsOf(page->CB_Area3), QStringList({"GLOBAL PST"}));
 
-  Pick(page->CB_Area1, DumpArea::Set);
-  Pick(page->CB_Area2, 4);
+  PickRow(page->CB_Area1, DumpArea::Set);
+  PickRow(page->CB_Area2, 4);
   EXPECT_EQ(page->CB_Area3->count(), 56);
   EXPECT_EQ(page->CB_Area3->itemText(0), "  SET 05");
   EXPECT_EQ(page->CB_Area3->itemText(55), "  SET 60");
-  Pick(page->CB_Area2, 10);
+  PickRow(page->CB_Area2, 10);
   EXPECT_EQ(page->CB_Area2->count(), 60);  // FROM never loses rows
 
-  Pick(page->CB_Area1, DumpArea::Switch);
-  Pick(page->CB_Area2, 2);
-  Pick(page->CB_Area3, 2);
+  PickRow(page->CB_Area1, DumpArea::Switch);
+  PickRow(page->CB_Area2, 2);
+  PickRow(page->CB_Area3, 2);
   EXPECT_EQ(page->CB_Area3->currentText(), "  PAGE 5");
   EXPECT_EQ(DumpArea::AddOf(page->CB_Area1->currentIndex(), page->CB_Area2->currentIndex(),
                             page->CB_Area3->currentIndex()),
@@ -125,41 +115,41 @@ TEST_F(AreaChoice, FromRebuildsToFromTheChosenItem) {
 }
 
 TEST_F(AreaChoice, ChoosingTheShownAreaAgainResetsFromAndTo) {
-  Pick(page->CB_Area1, DumpArea::Song);
-  Pick(page->CB_Area2, 9);
-  Pick(page->CB_Area3, 3);
-  Pick(page->CB_Area1, DumpArea::Song);
+  PickRow(page->CB_Area1, DumpArea::Song);
+  PickRow(page->CB_Area2, 9);
+  PickRow(page->CB_Area3, 3);
+  PickRow(page->CB_Area1, DumpArea::Song);
   EXPECT_EQ(page->CB_Area2->currentIndex(), 0);
   EXPECT_EQ(page->CB_Area3->currentIndex(), 0);
   EXPECT_EQ(page->CB_Area3->count(), 480);
 }
 
 TEST_F(AreaChoice, TypedTextThatMatchesSelectsItsRow) {
-  Type(page->CB_Area1, "   SONG");
+  TypeText(page->CB_Area1, "   SONG");
   EXPECT_EQ(page->CB_Area1->currentIndex(), DumpArea::Song);
   EXPECT_EQ(page->CB_Area2->count(), 480);
 
-  Pick(page->CB_Area1, DumpArea::Preset);
-  Type(page->CB_Area2, "PRESET 010");
+  PickRow(page->CB_Area1, DumpArea::Preset);
+  TypeText(page->CB_Area2, "PRESET 010");
   EXPECT_EQ(page->CB_Area2->currentIndex(), 9);
   EXPECT_EQ(page->CB_Area3->itemText(0), "PRESET 010");
   EXPECT_EQ(page->CB_Area3->count(), 632);
 }
 
 TEST_F(AreaChoice, TypedTextThatMatchesNoRowFallsBackToRowZero) {
-  Pick(page->CB_Area1, DumpArea::Preset);
-  Pick(page->CB_Area2, 20);
-  Type(page->CB_Area2, "PRESET 10");
+  PickRow(page->CB_Area1, DumpArea::Preset);
+  PickRow(page->CB_Area2, 20);
+  TypeText(page->CB_Area2, "PRESET 10");
   EXPECT_EQ(page->CB_Area2->currentIndex(), 0);
   EXPECT_EQ(page->CB_Area2->currentText(), "PRESET 001");
   EXPECT_EQ(page->CB_Area3->count(), 641);
 
-  Pick(page->CB_Area2, 9);
-  Type(page->CB_Area3, "PRESET 005");  // before FROM: not a TO row
+  PickRow(page->CB_Area2, 9);
+  TypeText(page->CB_Area3, "PRESET 005");  // before FROM: not a TO row
   EXPECT_EQ(page->CB_Area3->currentIndex(), 0);
   EXPECT_EQ(page->CB_Area3->currentText(), "PRESET 010");
 
-  Type(page->CB_Area1, "  SONG");  // two blanks: the row has three
+  TypeText(page->CB_Area1, "  SONG");  // two blanks: the row has three
   EXPECT_EQ(page->CB_Area1->currentIndex(), 0);
   EXPECT_EQ(page->CB_Area1->currentText(), " ALL DATA");
   EXPECT_EQ(page->CB_Area2->count(), 0);
@@ -168,8 +158,8 @@ TEST_F(AreaChoice, TypedTextThatMatchesNoRowFallsBackToRowZero) {
 }
 
 TEST_F(AreaChoice, LeavingWithoutTypingChangesNothing) {
-  Pick(page->CB_Area1, DumpArea::Song);
-  Pick(page->CB_Area2, 9);
+  PickRow(page->CB_Area1, DumpArea::Song);
+  PickRow(page->CB_Area2, 9);
   emit page->CB_Area1->lineEdit()->editingFinished();
   emit page->CB_Area2->lineEdit()->editingFinished();
   EXPECT_EQ(page->CB_Area2->currentIndex(), 9);
@@ -191,8 +181,8 @@ TEST_F(AreaChoice, ControlAreaResetsTheChoice) {
   for (int flag : {1, 0}) {
     SCOPED_TRACE(flag);
     page->CB_Area1->setEnabled(true);
-    Pick(page->CB_Area1, DumpArea::Song);
-    Pick(page->CB_Area2, 5);
+    PickRow(page->CB_Area1, DumpArea::Song);
+    PickRow(page->CB_Area2, 5);
     page->ControlArea(flag);
     EXPECT_EQ(page->CB_Area1->currentIndex(), 0);
     EXPECT_EQ(page->CB_Area1->currentText(), " ALL DATA");
