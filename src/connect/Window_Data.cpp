@@ -1,10 +1,8 @@
 #include "connect/Window_Data.h"
 
-#include <QCloseEvent>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPointer>
 #include <QPushButton>
 #include <QSignalBlocker>
 
@@ -17,11 +15,6 @@
 #include "model/Module1.h"
 
 namespace {
-
-QPointer<Window_Data>& Slot() {
-  static QPointer<Window_Data> window;
-  return window;
-}
 
 #ifdef Q_OS_WIN
 const QString kLineEnd = QStringLiteral("\r\n");
@@ -117,26 +110,15 @@ QWidget* Make(const FormRow& row, QWidget* parent) {
 }  // namespace
 
 Window_Data* Window_Data::Instance() {
-  if (Slot().isNull() || Slot()->closing_) Slot() = new Window_Data();
-  return Slot().data();
+  return SingleWindow<Window_Data>::Instance([] { return new Window_Data(); });
 }
 
-Window_Data* Window_Data::Existing() {
-  if (Slot().isNull() || Slot()->closing_) return nullptr;
-  return Slot().data();
-}
+Window_Data* Window_Data::Existing() { return SingleWindow<Window_Data>::Existing(); }
 
-Window_Data::Window_Data() : QWidget(nullptr) {
-  setObjectName(QStringLiteral("Window_Data"));
-  setAttribute(Qt::WA_DeleteOnClose);
-  // Closing the main window ends the program even while this one is open.
-  setAttribute(Qt::WA_QuitOnClose, false);
-  setWindowTitle(QStringLiteral("Show Data"));
-  setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+Window_Data::Window_Data() : AuxWindow("Window_Data", QStringLiteral("Show Data")) {
   resize(580, 680);
   setMinimumSize(64, 64);
   setMaximumSize(580, 800);
-  PaintDarkBackground(this);
   BuildForm();
   Event_Open();
 }
@@ -177,11 +159,6 @@ void Window_Data::Event_Open() {
   btn_Show_->setEnabled(false);
   cb_Area1_->setEnabled(false);
   cb_Area2_->setEnabled(false);
-}
-
-void Window_Data::closeEvent(QCloseEvent* event) {
-  closing_ = true;
-  QWidget::closeEvent(event);
 }
 
 void Window_Data::FillAddressRows(int area) {

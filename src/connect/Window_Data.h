@@ -1,7 +1,8 @@
 #pragma once
 
 #include <QString>
-#include <QWidget>
+
+#include "app/AuxWindow.h"
 
 class QComboBox;
 class QLabel;
@@ -11,7 +12,7 @@ class RoundRectangle;
 
 // The data window: a byte viewer of the memory images behind an access code.
 // There is at most one. It reads the memory images and never writes them.
-class Window_Data : public QWidget {
+class Window_Data : public AuxWindow {
   Q_OBJECT
  public:
   // The single instance, created on first use (a window that is closing
@@ -47,9 +48,6 @@ class Window_Data : public QWidget {
   // eight bytes a line, every line ended by the native line ending.
   static QString Listing(const unsigned char* bytes, int count);
 
- protected:
-  void closeEvent(QCloseEvent* event) override;
-
  private:
   Window_Data();
   void BuildForm();
@@ -67,6 +65,5 @@ class Window_Data : public QWidget {
   QComboBox* cb_Area2_ = nullptr;
   QPushButton* btn_Show_ = nullptr;
   QLabel* lb_Data_ = nullptr;
-  bool closing_ = false;
   bool typed_ = false;
 };

@@ -1,18 +1,11 @@
 #include "connect/Window_Firmware.h"
 
-#include <QCloseEvent>
 #include <QLabel>
-#include <QPointer>
 
 #include "app/Fonts.h"
 #include "app/FormControls.h"
 
 namespace {
-
-QPointer<Window_Firmware>& Slot() {
-  static QPointer<Window_Firmware> window;
-  return window;
-}
 
 struct Line {
   const char* name;
@@ -36,23 +29,13 @@ const Line kLines[] = {
 }  // namespace
 
 Window_Firmware* Window_Firmware::Instance() {
-  if (Slot().isNull() || Slot()->closing_) Slot() = new Window_Firmware();
-  return Slot().data();
+  return SingleWindow<Window_Firmware>::Instance([] { return new Window_Firmware(); });
 }
 
-Window_Firmware* Window_Firmware::Existing() {
-  if (Slot().isNull() || Slot()->closing_) return nullptr;
-  return Slot().data();
-}
+Window_Firmware* Window_Firmware::Existing() { return SingleWindow<Window_Firmware>::Existing(); }
 
-Window_Firmware::Window_Firmware() : QWidget(nullptr) {
-  setObjectName(QStringLiteral("Window_Firmware"));
-  setAttribute(Qt::WA_DeleteOnClose);
-  setAttribute(Qt::WA_QuitOnClose, false);
-  setWindowTitle(QStringLiteral("Firmware Update Procedure"));
-  setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+Window_Firmware::Window_Firmware() : AuxWindow("Window_Firmware", QStringLiteral("Firmware Update Procedure")) {
   setFixedSize(800, 300);
-  PaintDarkBackground(this);
 
   const QFont font = FormFont("Arial", 14, true);
   for (const Line& line : kLines) {
@@ -63,8 +46,3 @@ Window_Firmware::Window_Firmware() : QWidget(nullptr) {
 Window_Firmware::~Window_Firmware() = default;
 
 QLabel* Window_Firmware::Label(const char* name) const { return findChild<QLabel*>(QString::fromLatin1(name)); }
-
-void Window_Firmware::closeEvent(QCloseEvent* event) {
-  closing_ = true;
-  QWidget::closeEvent(event);
-}

@@ -1,12 +1,12 @@
 #pragma once
 
-#include <QWidget>
+#include "app/AuxWindow.h"
 
 class QLabel;
 
 // The firmware procedure window: the steps of a firmware update as text.
 // There is at most one; it holds no state.
-class Window_Firmware : public QWidget {
+class Window_Firmware : public AuxWindow {
   Q_OBJECT
  public:
   // The single instance, created and built on first use.
@@ -19,10 +19,6 @@ class Window_Firmware : public QWidget {
   // The labels by their names (there is no Lb14).
   QLabel* Label(const char* name) const;
 
- protected:
-  void closeEvent(QCloseEvent* event) override;
-
  private:
   Window_Firmware();
-  bool closing_ = false;
 };

@@ -1,0 +1,20 @@
+#include "app/AuxWindow.h"
+
+#include <QCloseEvent>
+
+#include "app/FormControls.h"
+
+AuxWindow::AuxWindow(const char* name, const QString& title) : QWidget(nullptr) {
+  setObjectName(QString::fromLatin1(name));
+  setAttribute(Qt::WA_DeleteOnClose);
+  // Closing the main window ends the program even while this one is open.
+  setAttribute(Qt::WA_QuitOnClose, false);
+  setWindowTitle(title);
+  setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+  PaintDarkBackground(this);
+}
+
+void AuxWindow::closeEvent(QCloseEvent* event) {
+  closing_ = true;
+  QWidget::closeEvent(event);
+}

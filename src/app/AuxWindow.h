@@ -1,0 +1,38 @@
+#pragma once
+// A window of its own beside the main window (the data window, the firmware
+// procedure window): one instance at most, gone once closed, never keeping
+// the program alive after the main window closes.
+
+#include <QPointer>
+#include <QWidget>
+
+class AuxWindow : public QWidget {
+  Q_OBJECT
+ public:
+  bool IsClosing() const { return closing_; }
+
+ protected:
+  AuxWindow(const char* name, const QString& title);
+  void closeEvent(QCloseEvent* event) override;
+
+ private:
+  bool closing_ = false;
+};
+
+// The single instance of window type W. A window that is closing counts as
+// gone, so the next Instance() builds a fresh one.
+template <typename W>
+class SingleWindow {
+ public:
+  static W* Instance(W* (*make)()) {
+    if (Slot().isNull() || Slot()->IsClosing()) Slot() = make();
+    return Slot().data();
+  }
+  static W* Existing() { return Slot().isNull() || Slot()->IsClosing() ? nullptr : Slot().data(); }
+
+ private:
+  static QPointer<W>& Slot() {
+    static QPointer<W> window;
+    return window;
+  }
+};
