@@ -20,7 +20,8 @@ class QTimer;
 // The Connect page: MIDI ports, DATA IN, DATA OUT and FIRMWARE UPDATE.
 //
 // The page hosts the operations of the device link as well; their handlers
-// live in Page_ConnectLink.cpp. Everything else (the form, the dump area
+// live in Page_ConnectPorts.cpp (SEARCH, port menus, speed) and
+// Page_ConnectLink.cpp (the transfer jobs and timers). Everything else (the form, the dump area
 // choice, the control lock, OPEN / SAVE / NEW) lives in Page_Connect*.cpp.
 class Page_Connect : public QWidget {
   Q_OBJECT
@@ -75,12 +76,13 @@ class Page_Connect : public QWidget {
   // The dump area of a DUMP: area code, first item, number of further items.
   std::array<std::int64_t, 4> Add{};
 
-  // ---- Handlers of the device link (Page_ConnectLink.cpp).
+  // ---- Handlers of the device link: ports and speed (Page_ConnectPorts.cpp),
+  // then the transfer jobs and timers (Page_ConnectLink.cpp).
   void PMenu_MidiIn_Change();
   void PMenu_MidiOut_Change();
   void Btn_Search_Action();
-  void Btn_Connect_Action();
   void Slider1_ValueChanged();
+  void Btn_Connect_Action();
   void Btn_Load_Action();
   void Btn_Dump_Action();
   void Btn_Firmware_Action();
