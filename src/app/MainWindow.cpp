@@ -165,7 +165,16 @@ void MainWindow::Event_Open() {
 }
 
 void MainWindow::FillControlTables() {
-  // Picture tables: the loop grid draws only from these.
+  FillPresetTables();
+  FillLoopGridTables();
+  FillPictureTables();
+  FillGlobalTables();
+  FillSwitchTables();
+  FillSongSetConnectTables();
+}
+
+void MainWindow::FillPictureTables() {
+  // The loop grid draws only from these.
   auto pictures = [](int from, int count) {
     std::vector<const QPixmap*> table;
     table.reserve(count);
@@ -179,8 +188,6 @@ void MainWindow::FillControlTables() {
   Module1.SelectLpCP_IMG = pictures(45, 14);
   Module1.SelectSg_IMG = pictures(59, 15);
   Module1.SelectSgP_IMG = pictures(74, 14);
-
-  Module1.SelectArea_CB = {page_Connect1_->CB_Area1, page_Connect1_->CB_Area2, page_Connect1_->CB_Area3};
 }
 
 void MainWindow::IniOpen() {

@@ -80,7 +80,15 @@ class MainWindow : public QWidget {
   ~MainWindow() override;
   void BuildForm();
   void Event_Open();
+  // The control and picture tables, in the order the pages depend on them;
+  // each page's part lives in a file of its own beside this one.
   void FillControlTables();
+  void FillPresetTables();
+  void FillLoopGridTables();
+  void FillPictureTables();
+  void FillGlobalTables();
+  void FillSwitchTables();
+  void FillSongSetConnectTables();
   void IniOpen();
   // Shows the page of row `row` of the navigation table (0 Preset .. 4 Option).
   void ShowPage(int row);

@@ -1,0 +1,5 @@
+#include "app/MainWindow.h"
+#include "model/Module1.h"
+
+void MainWindow::FillGlobalTables() {
+}
