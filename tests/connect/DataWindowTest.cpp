@@ -298,11 +298,13 @@ TEST_F(DataWindow, ListingFitsTheLabel) {
     EXPECT_LE(laid.widest, lb->contentsRect().width()) << address;
     EXPECT_LE(laid.height, lb->contentsRect().height()) << address;
     EXPECT_LE(lb->heightForWidth(lb->width()), lb->height()) << address;
-    // No entry is split over two rows, and all 128 are there.
+    // No entry is split over two rows, every row holds four (a table of
+    // four columns), and all 128 are there.
     const QRegularExpression wholeEntries(QStringLiteral("^(\\d{3} : \\d{3} {6})+\\x{2028}?$"));
     int entries = 0;
     for (const QString& row : laid.rows) {
       EXPECT_TRUE(wholeEntries.match(row).hasMatch()) << row.toStdString();
+      EXPECT_EQ(row.count(QStringLiteral(" : ")), 4) << row.toStdString();
       entries += row.count(QStringLiteral(" : "));
     }
     EXPECT_EQ(entries, 128);
