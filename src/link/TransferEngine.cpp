@@ -1,6 +1,7 @@
 #include "link/TransferEngine.h"
 
 #include <QFile>
+#include <QFileInfo>
 
 #include <algorithm>
 #include <cstring>
@@ -97,6 +98,11 @@ void TransferEngine::Btn_Firmware_Action() {
   }
   const QString path = host_.OpenFirmwareFileName();
   if (path.isEmpty() || !QFile::exists(path)) return;
+  // A FIFO would hold the program in its open, a device in an endless read.
+  if (!QFileInfo(path).isFile()) {
+    host_.Message(LinkText::InvalidFirmware);
+    return;
+  }
   QFile file(path);
   FirmwareLines lines;
   // A file that cannot be cut into whole lines is refused as a whole, so an
