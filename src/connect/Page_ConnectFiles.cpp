@@ -55,6 +55,12 @@ void Page_Connect::Btn_Open_Action() {
   const QString name = CurrentPrompts().OpenFileName(kFileType);
   Module1.ChkBitError = 0;
   if (name.isEmpty() || !QFileInfo::exists(name)) return;
+  // Only a plain file can hold a memory image: opening a FIFO waits for a
+  // writer that may never come, and a device can be read without end.
+  if (!QFileInfo(name).isFile()) {
+    CurrentPrompts().Message(QStringLiteral("Can Not Open The File !!!\nNot a regular file"));
+    return;
+  }
 
   QFile file(name);
   if (!file.open(QIODevice::ReadOnly)) {

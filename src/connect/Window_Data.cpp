@@ -1,10 +1,13 @@
 #include "connect/Window_Data.h"
 
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalBlocker>
+
+#include <algorithm>
 
 #include "app/Fonts.h"
 #include "app/FormControls.h"
@@ -107,6 +110,20 @@ QWidget* Make(const FormRow& row, QWidget* parent) {
   return w;
 }
 
+// A listing line (eight entries, 120 characters) is wider than Lb_Data in
+// any readable font, and the value at its end would be cut off. The listing
+// is set in a fixed-pitch font and wraps after four whole entries: the
+// label's text area ends where the fourth entry's blanks end, so the fifth
+// entry's index can never share that row, and the 16 lines of a 128-byte
+// record take 32 rows of the label's height.
+void FitListing(QLabel* label) {
+  label->setFont(FormFont("Consolas", 12));
+  label->setWordWrap(true);
+  const QString fourEntries = QStringLiteral("000 : 000      ").repeated(4);
+  const int rowWidth = QFontMetrics(label->font()).horizontalAdvance(fourEntries);
+  label->setContentsMargins(0, 0, std::max(0, label->width() - rowWidth), 0);
+}
+
 }  // namespace
 
 Window_Data* Window_Data::Instance() {
@@ -138,6 +155,7 @@ void Window_Data::BuildForm() {
   cb_Area2_ = findChild<QComboBox*>(QStringLiteral("CB_Area2"));
   btn_Show_ = findChild<QPushButton*>(QStringLiteral("Btn_Show"));
   lb_Data_ = findChild<QLabel*>(QStringLiteral("Lb_Data"));
+  FitListing(lb_Data_);
 
   connect(btn_OK_, &QPushButton::clicked, this, &Window_Data::Btn_OK_Action);
   connect(btn_Show_, &QPushButton::clicked, this, &Window_Data::Btn_Show_Action);

@@ -28,7 +28,10 @@ class MidiStream {
   // Input side.
   virtual int SetFilter(std::int32_t mask) = 0;
   virtual int Poll() = 0;                  // 1 events wait, 0 none, <0 error
-  virtual int Read(MidiEvent& event) = 0;  // 1 read, 0 none, <0 error
+  // 1 read, 0 none, <0 error. After the input queue has overflowed it takes
+  // no input until a read reports MidiBufferOverflow, which only a read of
+  // the emptied queue does: Poll then says 0.
+  virtual int Read(MidiEvent& event) = 0;
   // Output side: sends the bytes up to and including the first F7. Callers
   // hand over whole messages only; a message without F7 is refused (<0).
   virtual int WriteSysEx(const std::vector<std::uint8_t>& message) = 0;
@@ -45,6 +48,9 @@ class MidiKit {
   virtual std::shared_ptr<MidiStream> OpenOutput(int id, int bufferSize, int latency, int& error) = 0;
   virtual std::shared_ptr<MidiStream> OpenInput(int id, int bufferSize, int& error) = 0;
 };
+
+// PortMidi's pmBufferOverflow: the input queue was full and input was lost.
+constexpr int MidiBufferOverflow = -9996;
 
 // Filter that lets only SysEx and system-common messages into the input.
 constexpr std::int32_t MidiInputFilter = 0x7FFFFFFE;

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 
+static_assert(MidiBufferOverflow == pmBufferOverflow, "the kit reports PortMidi's overflow code");
+
 class PortMidiStreamImpl : public MidiStream {
  public:
   PortMidiStreamImpl(PortMidiStream* stream, int id, bool input) : stream_(stream), id_(id), input_(input) {}

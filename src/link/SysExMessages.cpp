@@ -181,13 +181,19 @@ ReceiveResult ReceiveMidiInput(MidiStream& input, SharedState& state) {
   ReceiveResult result;
   for (;;) {
     const int waiting = input.Poll();
-    if (waiting == 0) break;
     if (waiting < 0) {
       result.StreamError = true;
       break;
     }
+    // With nothing waiting, one read still goes: it is what reports (and
+    // so clears) an overflow that would otherwise shut the input for good.
     MidiEvent event;
     const int read = input.Read(event);
+    if (read == MidiBufferOverflow) {
+      result.Overflow = true;
+      state.ReadingSysEx = 0;
+      break;
+    }
     if (read < 0) result.StreamError = true;
     // A poll that promises an event the read cannot give must not spin the
     // GUI thread; what is still queued is read on the next tick.
@@ -199,4 +205,36 @@ ReceiveResult ReceiveMidiInput(MidiStream& input, SharedState& state) {
     for (int i = 0; i < n; ++i) TakeByte(state, bytes[i], result);
   }
   return result;
+}
+
+bool DiscardMidiInput(MidiStream& input, SharedState& state, int maxEvents) {
+  bool overflow = false;
+  MidiEvent event;
+  for (int i = 0; i < maxEvents; ++i) {
+    if (input.Poll() < 0) break;
+    const int read = input.Read(event);
+    if (read == MidiBufferOverflow) {
+      overflow = true;
+      state.ReadingSysEx = 0;
+      continue;  // the queue takes input again; what came since goes too
+    }
+    if (read != 1) break;
+  }
+  return overflow;
+}
+
+std::size_t FirstMessageEnd(const Byte* bytes, std::size_t count) {
+  const Byte* end = std::find(bytes, bytes + count, SysEx::End);
+  return end == bytes + count ? count : static_cast<std::size_t>(end - bytes) + 1;
+}
+
+bool HoldsAcceptedAnswer(const Byte* bytes, std::size_t count, AnswerState (*test)(const Byte*, std::size_t)) {
+  std::size_t start = 0;
+  while (start < count) {
+    const std::size_t end = start + FirstMessageEnd(bytes + start, count - start);
+    if (bytes[end - 1] != SysEx::End) return false;  // still open
+    if (test(bytes + start, end - start) == AnswerState::Accepted) return true;
+    start = end;
+  }
+  return false;
 }

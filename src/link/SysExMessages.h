@@ -141,6 +141,9 @@ struct ReceiveResult {
   int DroppedIn = 0;      // bytes that found BufferIn full
   int DroppedStep = 0;    // bytes that found BufferInS full
   bool StreamError = false;  // Poll or Read gave a negative result
+  // The input queue had overflowed: bytes were lost after those taken, so an
+  // answer in progress is cut (the drain stops there).
+  bool Overflow = false;
 };
 
 class MidiStream;
@@ -151,7 +154,11 @@ class MidiStream;
 bool TakeByte(SharedState& state, Byte b, ReceiveResult& result);
 // Reads every waiting event from `input` and takes its SysEx bytes. A
 // negative Poll or Read, or a Read that gives no event, ends the drain for
-// this tick (the events stay queued for the next one).
+// this tick (the events stay queued for the next one). Once Poll says no
+// input it still reads once: an overflowed queue takes nothing more until a
+// read reports the overflow, and the poll never does. A reported overflow
+// ends the drain with Overflow set and ReadingSysEx at 0 (the message in
+// progress lost its rest).
 //
 // A step whose answer met a full buffer must be refused by the caller: the
 // buffer the step tests (BufferIn for the identity reply and the firmware
@@ -162,3 +169,16 @@ bool TakeByte(SharedState& state, Byte b, ReceiveResult& result);
 // LOAD item should put SysExCnt1 back to its value at the step's start
 // rather than subtract SysExCnt0.
 ReceiveResult ReceiveMidiInput(MidiStream& input, SharedState& state);
+
+// Reads and throws away every waiting event, with the one read more that
+// clears an overflow. At most `maxEvents` events, so that a stream that
+// keeps sending cannot hold the caller. Returns whether an overflow was
+// reported (ReadingSysEx is then set to 0).
+bool DiscardMidiInput(MidiStream& input, SharedState& state, int maxEvents);
+
+// Where the first message of `bytes` ends: the index behind its first F7, or
+// `count` when no message has ended yet.
+std::size_t FirstMessageEnd(const Byte* bytes, std::size_t count);
+// Whether `bytes` holds a whole message (one ended by F7) that `test`
+// accepts; each message is tested from its first byte on its own.
+bool HoldsAcceptedAnswer(const Byte* bytes, std::size_t count, AnswerState (*test)(const Byte*, std::size_t));

@@ -1,8 +1,10 @@
 #include "link/TransferEngine.h"
 
 #include <QFile>
+#include <QFileInfo>
 
 #include <algorithm>
+#include <cstring>
 
 #include "image/BlockMessage.h"
 #include "link/MidiKit.h"
@@ -96,6 +98,11 @@ void TransferEngine::Btn_Firmware_Action() {
   }
   const QString path = host_.OpenFirmwareFileName();
   if (path.isEmpty() || !QFile::exists(path)) return;
+  // A FIFO would hold the program in its open, a device in an endless read.
+  if (!QFileInfo(path).isFile()) {
+    host_.Message(LinkText::InvalidFirmware);
+    return;
+  }
   QFile file(path);
   FirmwareLines lines;
   // A file that cannot be cut into whole lines is refused as a whole, so an
@@ -159,7 +166,8 @@ void TransferEngine::TmrRun1() {
   p_.FirmwareCnt = 0;
   s_.ErrorCnt = 0;
   refusals_ = 0;
-  resendPending_ = false;
+  sends_ = 0;
+  settling_ = false;
 
   if (s_.TmrType == DumpArea) {
     s_.MidiTxAddress = p_.Add[1];
@@ -220,27 +228,26 @@ bool TransferEngine::WriteMessage(const Byte* bytes, std::size_t count) {
 
 bool TransferEngine::SendItemBlocks(int blockType, std::int64_t item) {
   const BlockTypeInfo* type = BlockTypeOf(blockType);
+  if (type == nullptr) return false;
+  // Page titles and global settings are one item each: it is sent whatever
+  // item number the job holds.
+  if (type->LastItem == 0) item = 0;
   const Byte* row = Codec::SyxRow(blockType, item, s_);
-  if (type == nullptr || row == nullptr) return false;
+  if (row == nullptr) return false;
   for (int b = 0; b < type->BlocksPerItem; ++b)
     if (!WriteMessage(row + SysEx::BlockBytes * b, SysEx::BlockBytes)) return false;
   return true;
 }
 
 void TransferEngine::DrainInput() {
-  if (!s_.MIDIInput) return;
-  MidiEvent event;
-  for (int i = 0; i < MaxDrainEvents && s_.MIDIInput->Poll() > 0; ++i)
-    if (s_.MIDIInput->Read(event) != 1) break;
+  if (s_.MIDIInput) DiscardMidiInput(*s_.MIDIInput, s_, MaxDrainEvents);
 }
 
 void TransferEngine::Tmr_Tx_Action() {
   if (s_.TmrType < Handshake || s_.TmrType > FirmwareUpdate) return;
-  // A late answer to the earlier send must not count for this one.
-  if (resendPending_) {
-    DrainInput();
-    resendPending_ = false;
-  }
+  // Whatever came since the last answer (a late answer to an earlier send,
+  // another device's messages) must not count for this step.
+  DrainInput();
   bool written = false;
   switch (s_.TmrType) {
     case Handshake:
@@ -278,6 +285,7 @@ void TransferEngine::Tmr_Tx_Action() {
     GiveUp(LinkText::CheckMidiDevice);
     return;
   }
+  ++sends_;
   StepSent();
 }
 
@@ -308,7 +316,19 @@ void TransferEngine::FinishFirmware() {
 
 void TransferEngine::Tmr_Rx_Action() {
   if (!s_.MIDIInput) return;
-  ReceiveMidiInput(*s_.MIDIInput, s_);
+  const ReceiveResult received = ReceiveMidiInput(*s_.MIDIInput, s_);
+  // Input was lost after the bytes taken: an answer in progress can no
+  // longer be completed. Its part goes; the answer may still come whole,
+  // else the time-out sends the step again.
+  if (received.Overflow) ClearStepCounters();
+  if (settling_) {
+    if (SettleAnswerCame()) {
+      settling_ = false;
+      ClearStepCounters();
+      HandOver();
+    }
+    return;
+  }
   bool oldFirmware = false;
   Outcome outcome = Outcome::Wait;
   switch (s_.TmrType) {
@@ -319,10 +339,48 @@ void TransferEngine::Tmr_Rx_Action() {
     case FirmwareUpdate: outcome = EvaluateFirmwareAck(); break;
     default: return;
   }
-  if (outcome == Outcome::Next)
+  if (outcome == Outcome::Next) {
     HandOver();
-  else if (outcome == Outcome::Finished)
+  } else if (outcome == Outcome::Settle) {
+    if (s_.TmrType == FirmwareUpdate)
+      BeginSettle(s_.BufferIn.data(), s_.SysExCnt1);
+    else
+      BeginSettle(s_.BufferInS.data(), s_.SysExCnt0);
+  } else if (outcome == Outcome::Finished) {
     Finish(oldFirmware);
+  }
+}
+
+void TransferEngine::BeginSettle(Byte* step, std::int64_t& count) {
+  // Only what came behind the accepted answer is kept: it may hold the
+  // other answer already.
+  const auto n = static_cast<std::size_t>(std::max<std::int64_t>(count, 0));
+  const std::size_t end = FirstMessageEnd(step, n);
+  std::memmove(step, step + end, n - end);
+  count = static_cast<std::int64_t>(n - end);
+  if (s_.TmrType == FirmwareUpdate) s_.SysExCnt0 = count;
+  if (SettleAnswerCame()) {
+    ClearStepCounters();
+    HandOver();
+    return;
+  }
+  settling_ = true;
+  // Waits as a step does: the receive timer reads, the time-out timer ends
+  // the wait.
+  host_.SetTimer(LinkTimer::Tx, false);
+  host_.SetTimer(LinkTimer::Rx, true);
+  host_.SetTimer(LinkTimer::Err, true);
+  host_.SetTimer(LinkTimer::Disp, false);
+  host_.SetStepPeriod(static_cast<int>(s_.MidiSpeed));
+}
+
+bool TransferEngine::SettleAnswerCame() const {
+  if (s_.TmrType == FirmwareUpdate) {
+    const auto count = static_cast<std::size_t>(std::clamp<std::int64_t>(s_.SysExCnt1, 0, s_.BufferIn.size()));
+    return HoldsAcceptedAnswer(s_.BufferIn.data(), count, TestFirmwareAck);
+  }
+  const auto count = static_cast<std::size_t>(std::clamp<std::int64_t>(s_.SysExCnt0, 0, s_.BufferInS.size()));
+  return HoldsAcceptedAnswer(s_.BufferInS.data(), count, TestItemAck);
 }
 
 bool TransferEngine::Refused() {
@@ -330,7 +388,6 @@ bool TransferEngine::Refused() {
     GiveUp(LinkText::InvalidResponse);
     return false;
   }
-  resendPending_ = true;
   return true;
 }
 
@@ -373,7 +430,8 @@ TransferEngine::Outcome TransferEngine::EvaluateDumpAck() {
   const AnswerState state = TestItemAck(s_.BufferInS.data(), count);
   if (state == AnswerState::Incomplete) return Outcome::Wait;
   Outcome outcome = Outcome::Next;
-  if (state == AnswerState::Refused) {
+  const bool accepted = state == AnswerState::Accepted;
+  if (!accepted) {
     s_.SysExCnt0 = 0;
     if (!Refused()) return Outcome::Wait;
   } else {
@@ -408,7 +466,12 @@ TransferEngine::Outcome TransferEngine::EvaluateDumpAck() {
     }
   }
   s_.ErrorCnt = 0;
-  s_.SysExCnt0 = 0;
+  if (accepted && outcome == Outcome::Next && sends_ > 1) {
+    outcome = Outcome::Settle;  // the step buffer is kept for the wait
+  } else {
+    s_.SysExCnt0 = 0;
+  }
+  if (accepted) sends_ = 0;
   if (s_.TmrType == DumpAll) {
     ShowPercent((s_.SysExCnt4 + 8) / 39);
     host_.SetCounterText(Digits(s_.SysExCnt4, 4) + QStringLiteral(" / 3892"));
@@ -433,6 +496,7 @@ TransferEngine::Outcome TransferEngine::EvaluateLoadItem() {
   // Exactly the item's bytes are kept: anything that came behind them in the
   // same step would shift every later item of the image.
   refusals_ = 0;
+  sends_ = 0;
   s_.SysExCnt2 += type->BytesPerItem;
   s_.SysExCnt1 = s_.SysExCnt2;
   Outcome outcome = Outcome::Next;
@@ -457,9 +521,11 @@ TransferEngine::Outcome TransferEngine::EvaluateFirmwareAck() {
   const auto count = static_cast<std::size_t>(std::clamp<std::int64_t>(s_.SysExCnt1, 0, s_.BufferIn.size()));
   const AnswerState state = TestFirmwareAck(s_.BufferIn.data(), count);
   if (state == AnswerState::Incomplete) return Outcome::Wait;
-  s_.SysExCnt0 = 0;
-  s_.SysExCnt1 = 0;
-  if (state == AnswerState::Refused) return Refused() ? Outcome::Next : Outcome::Wait;
+  if (state == AnswerState::Refused) {
+    s_.SysExCnt0 = 0;
+    s_.SysExCnt1 = 0;
+    return Refused() ? Outcome::Next : Outcome::Wait;
+  }
   refusals_ = 0;
   Outcome outcome = Outcome::Next;
   const std::int64_t last = p_.FirmwareLine;
@@ -469,6 +535,13 @@ TransferEngine::Outcome TransferEngine::EvaluateFirmwareAck() {
     host_.EnabledRecall();
     outcome = Outcome::Finished;
   }
+  if (outcome == Outcome::Next && sends_ > 1) {
+    outcome = Outcome::Settle;  // the step buffer is kept for the wait
+  } else {
+    s_.SysExCnt0 = 0;
+    s_.SysExCnt1 = 0;
+  }
+  sends_ = 0;
   s_.ErrorCnt = 0;
   std::int64_t percent = last > 0 ? p_.FirmwareCnt * 101 / last : 100;
   if (percent > 100) percent = 100;
@@ -554,11 +627,17 @@ void TransferEngine::ClearStepCounters() {
 }
 
 void TransferEngine::Tmr_Err_Action() {
+  if (settling_) {
+    // The other answer did not come: the job goes on, nothing is counted.
+    settling_ = false;
+    ClearStepCounters();
+    HandOver();
+    return;
+  }
   if (s_.ErrorCnt < MaxTimeouts - 1) {
     s_.ErrorCnt += 1;
     // A part answer must not be completed by the answer to the next send.
     ClearStepCounters();
-    resendPending_ = true;
     host_.SetTimer(LinkTimer::Tx, true);
     host_.SetTimer(LinkTimer::Rx, false);
     host_.SetTimer(LinkTimer::Err, false);
@@ -571,7 +650,7 @@ void TransferEngine::Tmr_Err_Action() {
 void TransferEngine::GiveUp(const QString& message) {
   host_.EnabledRecall();
   s_.ErrorCnt = 0;
-  resendPending_ = false;
+  settling_ = false;
   host_.SetTimer(LinkTimer::Tx, false);
   host_.SetTimer(LinkTimer::Rx, false);
   host_.SetTimer(LinkTimer::Err, false);

@@ -158,13 +158,23 @@ class TransferEngine {
   bool FirmwareReady() const;
 
  private:
-  enum class Outcome { Wait, Next, Finished };
+  // Settle: the answer was taken, but the step had gone out more than once,
+  // so another answer to it may still be on the way (see BeginSettle).
+  enum class Outcome { Wait, Next, Settle, Finished };
 
   bool WriteMessage(const Byte* bytes, std::size_t count);
   bool WriteMessage(const std::vector<Byte>& message) { return WriteMessage(message.data(), message.size()); }
   bool SendItemBlocks(int blockType, std::int64_t item);
   void DrainInput();
   void ClearStepCounters();
+  // The answer of a DUMP or UPDATE step names no item: after a step that
+  // went out twice, the answer to its other send may come late and would
+  // stand for the next step's. So the next step waits until that second
+  // answer has come and been dropped, or one time-out period has passed.
+  // `step` and `count` are the step's buffer and fill level, the accepted
+  // answer at their start.
+  void BeginSettle(Byte* step, std::int64_t& count);
+  bool SettleAnswerCame() const;
 
   Outcome EvaluateIdentity(bool& oldFirmware);
   Outcome EvaluateDumpAck();
@@ -192,5 +202,6 @@ class TransferEngine {
   TransferProperties p_;
   SharedState& s_;
   int refusals_ = 0;
-  bool resendPending_ = false;
+  int sends_ = 0;  // sends of the current step
+  bool settling_ = false;
 };

@@ -4,8 +4,11 @@
 #include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QFontInfo>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTest>
+#include <QTextLayout>
 #include <gtest/gtest.h>
 
 #include "app/Shapes.h"
@@ -249,6 +252,64 @@ TEST_F(DataWindow, ADoubleClickWhileOpenKeepsTheWindowAsItIs) {
   EXPECT_EQ(w->CB_Area1()->currentText(), "Song");
   EXPECT_EQ(w->CB_Area2()->currentText(), "008");
   EXPECT_EQ(w->Lb_Data()->text(), listing);
+}
+
+// Rows of `label`'s text as the label lays it out: its font, its wrapping and
+// its text area (line breaks are hard breaks).
+struct LaidOut {
+  QStringList rows;
+  qreal widest = 0;
+  qreal height = 0;
+};
+LaidOut LayOut(const QLabel* label) {
+  QString text = label->text();
+  text.replace(QLatin1Char('\n'), QChar::LineSeparator);
+  QTextLayout layout(text, label->font());
+  QTextOption option;
+  option.setWrapMode(label->wordWrap() ? QTextOption::WordWrap : QTextOption::NoWrap);
+  layout.setTextOption(option);
+  const int width = label->contentsRect().width();
+  LaidOut out;
+  layout.beginLayout();
+  for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+    line.setLineWidth(width);
+    line.setPosition(QPointF(0, out.height));
+    out.height += line.height();
+    out.widest = std::max(out.widest, line.naturalTextWidth());
+    out.rows << text.mid(line.textStart(), line.textLength());
+  }
+  layout.endLayout();
+  // The text ends with a line break: the row behind it stays empty.
+  if (!out.rows.isEmpty() && out.rows.last().isEmpty()) out.rows.removeLast();
+  return out;
+}
+
+// Every entry of the listing can be read whole inside the label's own size.
+TEST_F(DataWindow, ListingFitsTheLabel) {
+  Module1.DataPreset[640].fill(127);
+  Window_Data* w = Enter(code);
+  QLabel* lb = w->Lb_Data();
+  EXPECT_TRUE(QFontInfo(lb->font()).fixedPitch());
+  for (int address : {0, 640}) {
+    PickRow(w->CB_Area2(), address);
+    w->Btn_Show()->click();
+    ASSERT_EQ(lb->geometry(), QRect(46, 170, 503, 475));
+    const LaidOut laid = LayOut(lb);
+    EXPECT_LE(laid.widest, lb->contentsRect().width()) << address;
+    EXPECT_LE(laid.height, lb->contentsRect().height()) << address;
+    EXPECT_LE(lb->heightForWidth(lb->width()), lb->height()) << address;
+    // No entry is split over two rows, every row holds four (a table of
+    // four columns), and all 128 are there.
+    const QRegularExpression wholeEntries(QStringLiteral("^(\\d{3} : \\d{3} {6})+\\x{2028}?$"));
+    int entries = 0;
+    for (const QString& row : laid.rows) {
+      EXPECT_TRUE(wholeEntries.match(row).hasMatch()) << row.toStdString();
+      EXPECT_EQ(row.count(QStringLiteral(" : ")), 4) << row.toStdString();
+      entries += row.count(QStringLiteral(" : "));
+    }
+    EXPECT_EQ(entries, 128);
+    EXPECT_EQ(laid.rows.size(), 32);
+  }
 }
 
 }  // namespace

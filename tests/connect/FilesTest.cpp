@@ -18,6 +18,7 @@
 #include "image/BlockMessage.h"
 #include "image/ImageCodec.h"
 #include "support/AppFixture.h"
+#include "support/FifoFile.h"
 #include "support/ScriptedPrompts.h"
 
 namespace {
@@ -317,6 +318,48 @@ TEST_F(Files, OpenOfAnUnreadableFileShowsWhyAndChangesNothing) {
   ASSERT_EQ(prompts.messages.size(), 1);
   EXPECT_TRUE(prompts.messages[0].startsWith("Can Not Open The File !!!\n")) << prompts.messages[0].toStdString();
   ExpectSame(Take(), before);
+}
+
+// Files that are no memory image whatever their name: refused before any
+// byte is read, and without waiting on them.
+TEST_F(Files, OpenOfAFifoADeviceOrAHugeFileReadsNothing) {
+  MakeNew();
+  const QString notPlain = QStringLiteral("Can Not Open The File !!!\nNot a regular file");
+  {
+    FifoFile fifo(Path("pipe.syx"), QByteArray(Mem::DumpBytes, '\x00'));
+    ASSERT_TRUE(fifo.Made());
+    const State before = Take();
+    prompts.confirmAnswers.push_back(true);
+    prompts.openAnswers.push_back(Path("pipe.syx"));
+    page->Btn_Open->click();
+    EXPECT_FALSE(fifo.WasOpened());
+    EXPECT_EQ(prompts.messages, QStringList{notPlain});
+    ExpectSame(Take(), before);
+  }
+  {
+    ASSERT_TRUE(QFile::link(QStringLiteral("/dev/zero"), Path("zero.syx")));
+    const State before = Take();
+    prompts.messages.clear();
+    prompts.confirmAnswers.push_back(true);
+    prompts.openAnswers.push_back(Path("zero.syx"));
+    page->Btn_Open->click();
+    EXPECT_EQ(prompts.messages, QStringList{notPlain});
+    ExpectSame(Take(), before);
+  }
+  {
+    // Eight gigabytes that take no room on the disk: only the length is looked at.
+    QFile huge(Path("huge.syx"));
+    ASSERT_TRUE(huge.open(QIODevice::WriteOnly));
+    ASSERT_TRUE(huge.resize(qint64{8} << 30));
+    huge.close();
+    const State before = Take();
+    prompts.messages.clear();
+    prompts.confirmAnswers.push_back(true);
+    prompts.openAnswers.push_back(Path("huge.syx"));
+    page->Btn_Open->click();
+    EXPECT_EQ(prompts.messages, QStringList{"Invalid Data !!!"});
+    ExpectSame(Take(), before);
+  }
 }
 
 TEST_F(Files, AFailedSaveLeavesTheOldFileIntact) {

@@ -282,4 +282,54 @@ TEST_F(TransferPageTest, FirmwareThenUpdateFromTheButtons) {
   EXPECT_EQ(prompts.fileTypes.size(), 1);
 }
 
+// The periods of the send and receive timers follow MIDI SPEED as it stands
+// when a job starts, before its first step.
+TEST_F(TransferPageTest, EachJobStartsAtTheSpeedOfTheSlider) {
+  const struct {
+    int slider;
+    int period;
+  } speeds[] = {{0, 30}, {12, 18}, {20, 10}};
+  QPushButton* jobs[] = {page->Btn_Connect, page->Btn_Load, page->Btn_Connect};
+  for (int i = 0; i < 3; ++i) {
+    QTest::keyClick(page->Slider1, Qt::Key_Home);  // the user's own moves
+    for (int k = 0; k < speeds[i].slider; ++k) QTest::keyClick(page->Slider1, Qt::Key_Right);
+    ASSERT_EQ(page->Slider1->value(), speeds[i].slider);
+    prompts.confirmAnswers = {true};
+    Click(jobs[i]);
+    EXPECT_EQ(page->Tmr_Tx->interval(), speeds[i].period) << i;
+    EXPECT_EQ(page->Tmr_Rx->interval(), speeds[i].period) << i;
+    ASSERT_TRUE(RunJob());
+  }
+  EXPECT_EQ(prompts.messages, QStringList{"The Data has been successfully loaded."});
+}
+
+// FIRMWARE and UPDATE need both ports: after SEARCH, one chosen port is not
+// enough for either.
+TEST_F(TransferPageTest, FirmwareAndUpdateRefuseOnePortAlone) {
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  const QString path = dir.filePath(QStringLiteral("tavrin.syx"));
+  {
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(QByteArray::fromHex("f0112233f7f0445566f7"));
+  }
+  prompts.openAnswers = {path};
+  Click(page->Btn_Firmware);
+  ASSERT_TRUE(page->Btn_Update->isEnabled());
+  unit->FirmwareMode = true;
+  for (QComboBox* chosen : {page->PMenu_MidiIn, page->PMenu_MidiOut}) {
+    Click(page->Btn_Search);
+    Choose(chosen, 0);
+    prompts.messages.clear();
+    Click(page->Btn_Firmware);
+    Click(page->Btn_Update);
+    EXPECT_EQ(prompts.messages, (QStringList{"Select MIDI IN and OUT !!!", "Select MIDI IN and OUT !!!"}))
+        << chosen->objectName().toStdString();
+    EXPECT_FALSE(page->Tmr_Tx->isActive());
+  }
+  EXPECT_EQ(prompts.fileTypes.size(), 1);
+  EXPECT_TRUE(unit->FirmwareLines.empty());
+}
+
 }  // namespace

@@ -277,4 +277,33 @@ TEST_F(DumpTest, VanishedPortEndsTheJobWithCheckMidiDevice) {
   EXPECT_FALSE(host.locked);
 }
 
+// Page titles and global settings are one item each: an area dump sends it
+// whatever item number the job holds.
+TEST_F(DumpTest, SingleItemAreasSendTheirItemWhateverTheItemNumber) {
+  struct Case {
+    std::int64_t area;
+    int blockType;
+    const std::array<Byte, 180>* syx;
+  };
+  Codec::FileMake();
+  for (const Case& c : {Case{5, 4, &Module1.SyxPageTitle}, Case{6, 5, &Module1.SyxGlobal}})
+    for (std::int64_t item : {0, 3, 640}) {
+      unit->Received.clear();
+      host.messages.clear();
+      Module1.TmrType = 3;
+      props.Add = {c.area, 0, 0, 0};
+      engine->TmrRun1();
+      Module1.MidiTxAddress = item;
+      engine->Tmr_Tx_Action();
+      ASSERT_EQ(unit->Received.size(), 4u) << c.area << " " << item;
+      for (int b = 0; b < 4; ++b)
+        EXPECT_TRUE(std::equal(unit->Received[b].begin(), unit->Received[b].end(), c.syx->begin() + 45 * b))
+            << c.area << " " << item << " " << b;
+      EXPECT_EQ(unit->Received[0][7], c.blockType);
+      EXPECT_TRUE(host.messages.isEmpty());
+      EXPECT_TRUE(host.TimerActive(LinkTimer::Rx));
+      host.RunJob(*engine);
+    }
+}
+
 }  // namespace

@@ -5,6 +5,7 @@
 #include <QTemporaryDir>
 
 #include "TransferTestBase.h"
+#include "support/FifoFile.h"
 #include "support/FirmwareLines.h"
 
 namespace {
@@ -123,6 +124,22 @@ INSTANTIATE_TEST_SUITE_P(Files, FirmwareRefusedTest,
                                            BadFile{"LineOf52Bytes", FirmwareLine(20) + FirmwareLine(52)},
                                            BadFile{"Lines10002", TooManyLines()}),
                          [](const ::testing::TestParamInfo<BadFile>& info) { return std::string(info.param.name); });
+
+// A FIFO would hold FIRMWARE in its open (and a device such as /dev/zero in
+// an endless read): it is not opened, and the earlier lines stay in force.
+TEST_F(FirmwareUpdateTest, FifoIsRefusedUnopened) {
+  ReadFirmware(FirmwareLine(20) + FirmwareLine(21));
+  FifoFile fifo(dir.filePath(QStringLiteral("pipe.syx")), FirmwareLine(30) + FirmwareLine(31) + FirmwareLine(32));
+  ASSERT_TRUE(fifo.Made());
+  host.updateEnabled = false;
+  host.firmwareFiles = {dir.filePath(QStringLiteral("pipe.syx"))};
+  engine->Btn_Firmware_Action();
+  EXPECT_FALSE(fifo.WasOpened());
+  EXPECT_EQ(host.messages, QStringList{"Invalid Firmware File !!!"});
+  EXPECT_FALSE(host.updateEnabled);
+  EXPECT_EQ(props.FirmwareLine, 1);
+  EXPECT_EQ(props.FirmwareRow[1], 20);
+}
 
 TEST_F(FirmwareUpdateTest, SendsUpToTheEndLineAndWaitsForNoAckAfterTheLast) {
   ReadFirmware(FirmwareLine(20, false, 1) + FirmwareLine(30, true, 2) + FirmwareLine(25, false, 3));

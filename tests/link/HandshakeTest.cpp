@@ -140,7 +140,7 @@ TEST_F(HandshakeTest, TwentyBytesInOneTickTakeTheFirstFourteen) {
 TEST_F(HandshakeTest, TenRefusalsInARowGiveUp) {
   unit->RewriteAnswer = [](std::vector<Byte>& m) { m[8] = 0x07; };
   Connect();
-  EXPECT_EQ(unit->IdentityRequests, TransferEngine::MaxRefusals);
+  EXPECT_EQ(unit->IdentityRequests, 10);
   EXPECT_EQ(host.messages, QStringList{"Invalid Response !!!"});
   EXPECT_EQ(host.status, "Not Connected ...");
   EXPECT_EQ(Module1.ChkBitConnect, 0);

@@ -183,7 +183,7 @@ TEST_F(LoadTest, TenRefusalsOfOneItemGiveTheJobUp) {
   unit->Echo = true;  // a MIDI thru: every request comes back before the item
   engine->Btn_Load_Action();
   ASSERT_TRUE(host.RunJob(*engine));
-  EXPECT_EQ(unit->ItemRequests, TransferEngine::MaxRefusals);
+  EXPECT_EQ(unit->ItemRequests, 10);
   EXPECT_EQ(host.messages, QStringList{"Invalid Response !!!"});
   EXPECT_EQ(host.fileChecks, 0);
   EXPECT_EQ(host.status, "S/N A120834  v2.05 is connected ...");

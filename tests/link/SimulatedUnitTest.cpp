@@ -3,6 +3,8 @@
 // reception and acceptance code.
 #include <gtest/gtest.h>
 
+#include <deque>
+
 #include "link/SysExMessages.h"
 #include "support/SimulatedUnit.h"
 #include "support/SimulatedUnitKit.h"
@@ -233,6 +235,77 @@ TEST_F(SimulatedUnitTest, StreamFaultsEndTheDrainAndLeaveEventsQueued) {
   r = Drain();
   EXPECT_FALSE(r.StreamError);
   EXPECT_EQ(r.Events, 4);
+}
+
+TEST_F(SimulatedUnitTest, FloodOverflowsTheQueueAsPortMidiDoes) {
+  EXPECT_EQ(unit->InputCapacity, 1000u);  // the buffer size of the open
+  unit->Flood = 1;
+  out->WriteSysEx(IdentityRequest());
+  ASSERT_TRUE(unit->Overflowed());
+  // The events from before the overflow are read; the answer behind them is lost.
+  int events = 0;
+  MidiEvent e;
+  while (in->Poll() > 0 && in->Read(e) == 1) ++events;
+  EXPECT_EQ(events, 1000);
+  EXPECT_EQ(e.RawData[1], 0x7E);
+  // The poll says nothing waits, and nothing gets in until a read reports it.
+  unit->QueueMessage({0xF0, 0x00, 0xF7});
+  EXPECT_EQ(in->Poll(), 0);
+  EXPECT_EQ(in->Read(e), MidiBufferOverflow);
+  EXPECT_EQ(in->Read(e), 0);
+  unit->QueueMessage({0xF0, 0x00, 0xF7});
+  EXPECT_EQ(in->Poll(), 1);
+  EXPECT_EQ(unit->OverflowsReported, 1);
+}
+
+TEST_F(SimulatedUnitTest, ReceptionReadsOnceMoreToClearAnOverflow) {
+  unit->Flood = 1;
+  out->WriteSysEx(IdentityRequest());
+  Module1.ReadingSysEx = 1;
+  const auto r = Drain();
+  EXPECT_TRUE(r.Overflow);
+  EXPECT_FALSE(r.StreamError);
+  EXPECT_EQ(Module1.ReadingSysEx, 0);  // the message in progress lost its rest
+  EXPECT_FALSE(unit->Overflowed());
+  ClearStep();
+  out->WriteSysEx(IdentityRequest());
+  EXPECT_FALSE(Drain().Overflow);
+  EXPECT_EQ(TestIdentityReply(Module1.BufferIn.data(), Module1.SysExCnt1), AnswerState::Accepted);
+}
+
+TEST_F(SimulatedUnitTest, DiscardClearsAnOverflowToo) {
+  unit->Flood = 1;
+  out->WriteSysEx(IdentityRequest());
+  EXPECT_TRUE(DiscardMidiInput(*in, Module1, 100000));
+  EXPECT_EQ(unit->QueuedEvents(), 0u);
+  EXPECT_FALSE(unit->Overflowed());
+  EXPECT_FALSE(DiscardMidiInput(*in, Module1, 100000));
+}
+
+TEST_F(SimulatedUnitTest, InputQueueOutlivesANewStream) {
+  out->WriteSysEx(IdentityRequest());
+  int error = 0;
+  auto again = kit->OpenInput(0, 1000, error);
+  ASSERT_TRUE(again);
+  EXPECT_EQ(again->Poll(), 1);
+}
+
+TEST_F(SimulatedUnitTest, ClockedAnswersComeDueInOrder) {
+  std::int64_t now = 0;
+  std::deque<std::int64_t> delays = {30, 5};
+  unit->Clock = [&] { return now; };
+  unit->AnswerDelayMs = [&] {
+    const std::int64_t d = delays.front();
+    delays.pop_front();
+    return d;
+  };
+  out->WriteSysEx(IdentityRequest());
+  out->WriteSysEx(ItemRequest(5, 0));
+  now = 29;
+  EXPECT_EQ(in->Poll(), 0);  // the second is due, but never overtakes the first
+  now = 30;
+  EXPECT_EQ(Drain().Events, 4 + 48);
+  EXPECT_EQ(TestIdentityReply(Module1.BufferIn.data(), 14), AnswerState::Accepted);
 }
 
 TEST_F(SimulatedUnitTest, KitClosesTheOldStreamWhenADeviceIsOpenedAgain) {

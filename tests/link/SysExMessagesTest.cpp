@@ -409,4 +409,36 @@ TEST_F(ReceptionTest, SeveralMessagesInOneTickStandOneAfterTheOther) {
     EXPECT_EQ(TestItemAck(Module1.BufferInS.data() + 6 * k, 6), AnswerState::Accepted) << k;
 }
 
+TEST(AnswerSearch, FirstMessageEndAndAcceptedAnswerTable) {
+  const Bytes ack = {0xF0, 0x00, 0x5E, 0x13, 0x04, 0xF7};
+  const Bytes fwAck = {0xF0, 0x00, 0xF7};
+  const Bytes foreign = {0xF0, 0x7E, 0x7F, 0x06, 0x02, 0xF7};
+  auto join = [](std::initializer_list<Bytes> parts) {
+    Bytes all;
+    for (const auto& p : parts) all.insert(all.end(), p.begin(), p.end());
+    return all;
+  };
+  struct Case {
+    const char* name;
+    Bytes bytes;
+    std::size_t firstEnd;
+    bool itemAck;
+    bool firmwareAck;
+  };
+  const Case cases[] = {
+      {"nothing", {}, 0, false, false},
+      {"an ack", ack, 6, true, false},
+      {"an ack still open", Bytes(ack.begin(), ack.begin() + 5), 5, false, false},
+      {"foreign, then an ack", join({foreign, ack}), 6, true, false},
+      {"foreign, then part of an ack", join({foreign, Bytes(ack.begin(), ack.begin() + 4)}), 6, false, false},
+      {"firmware ack, then foreign", join({fwAck, foreign}), 3, false, true},
+      {"two foreign", join({foreign, foreign}), 6, false, false},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(FirstMessageEnd(c.bytes.data(), c.bytes.size()), c.firstEnd) << c.name;
+    EXPECT_EQ(HoldsAcceptedAnswer(c.bytes.data(), c.bytes.size(), TestItemAck), c.itemAck) << c.name;
+    EXPECT_EQ(HoldsAcceptedAnswer(c.bytes.data(), c.bytes.size(), TestFirmwareAck), c.firmwareAck) << c.name;
+  }
+}
+
 }  // namespace

@@ -67,14 +67,29 @@ std::vector<MidiEvent> SimulatedUnit::Pack(const std::vector<Byte>& bytes) {
   return events;
 }
 
+void SimulatedUnit::Enqueue(const MidiEvent& event) {
+  // PortMidi takes nothing more once it has overflowed, until a read has
+  // reported it.
+  if (overflowed_) {
+    ++LostEvents;
+    return;
+  }
+  if (InputCapacity > 0 && queue_.size() >= InputCapacity) {
+    overflowed_ = true;
+    ++LostEvents;
+    return;
+  }
+  queue_.push_back(event);
+}
+
 void SimulatedUnit::QueueEvent(const std::array<Byte, 4>& raw) {
   MidiEvent e;
   std::copy(raw.begin(), raw.end(), e.RawData);
-  queue_.push_back(e);
+  Enqueue(e);
 }
 
 void SimulatedUnit::QueueMessage(const std::vector<Byte>& message) {
-  for (const auto& e : Pack(message)) queue_.push_back(e);
+  for (const auto& e : Pack(message)) Enqueue(e);
 }
 
 std::size_t SimulatedUnit::HeldEvents() const {
@@ -86,6 +101,7 @@ std::size_t SimulatedUnit::HeldEvents() const {
 void SimulatedUnit::ClearInput() {
   queue_.clear();
   held_.clear();
+  overflowed_ = false;
 }
 
 void SimulatedUnit::Answer(std::vector<std::vector<Byte>> messages, bool itemAnswer) {
@@ -107,6 +123,7 @@ void SimulatedUnit::Answer(std::vector<std::vector<Byte>> messages, bool itemAns
   if (RewriteAnswer)
     for (auto& m : messages) RewriteAnswer(m);
 
+  const bool flood = Use(Flood);
   std::vector<MidiEvent> events;
   if (Use(ForeignFirst)) events = Pack(kForeign);
   // A cut answer keeps its first PartialBytes bytes; the message cut in two
@@ -125,10 +142,25 @@ void SimulatedUnit::Answer(std::vector<std::vector<Byte>> messages, bool itemAns
     }
     events.insert(events.end(), packed.begin(), packed.end());
   }
-  if (LatePolls > 0)
-    held_.push_back(Held{LatePolls, std::move(events)});
-  else
-    queue_.insert(queue_.end(), events.begin(), events.end());
+  // The burst comes just before the answer and goes the same way.
+  if (flood) {
+    std::vector<MidiEvent> burst;
+    const std::size_t capacity = InputCapacity > 0 ? InputCapacity : 1000;
+    while (burst.size() <= capacity) {
+      const auto foreign = Pack(kForeign);
+      burst.insert(burst.end(), foreign.begin(), foreign.end());
+    }
+    events.insert(events.begin(), burst.begin(), burst.end());
+  }
+  if (Clock && AnswerDelayMs) {
+    held_.push_back(Held{0, Clock() + AnswerDelayMs(), true, std::move(events)});
+  } else if (LatePolls > 0) {
+    held_.push_back(Held{LatePolls, 0, false, std::move(events)});
+  } else if (!held_.empty()) {
+    held_.push_back(Held{0, 0, false, std::move(events)});  // behind the answers still on the way
+  } else {
+    for (const auto& e : events) Enqueue(e);
+  }
 }
 
 void SimulatedUnit::OnBlock(const std::vector<Byte>& m) {
@@ -173,6 +205,7 @@ void SimulatedUnit::OnBlock(const std::vector<Byte>& m) {
 }
 
 void SimulatedUnit::Receive(const std::vector<Byte>& message) {
+  if (OnReceive) OnReceive(message);
   Received.push_back(message);
   if (Echo) QueueMessage(message);
   const auto& m = message;
@@ -230,21 +263,34 @@ int SimulatedUnit::Poll() {
     --PollErrors;
     return -10000;
   }
-  // Answers held back for a late reply come due one poll at a time.
-  for (auto& h : held_) --h.polls;
-  while (!held_.empty() && held_.front().polls <= 0) {
-    queue_.insert(queue_.end(), held_.front().events.begin(), held_.front().events.end());
+  // Answers held back for a late reply come due one poll at a time, or at
+  // their time on the clock; an answer waits for the ones before it.
+  for (auto& h : held_)
+    if (!h.clocked) --h.polls;
+  const std::int64_t now = Clock ? Clock() : 0;
+  while (!held_.empty() && (held_.front().clocked ? held_.front().due <= now : held_.front().polls <= 0)) {
+    for (const auto& e : held_.front().events) Enqueue(e);
     held_.pop_front();
   }
+  // As Pm_Poll: an overflow that is not yet reported does not count as input.
   return queue_.empty() ? 0 : 1;
 }
 
 int SimulatedUnit::Read(MidiEvent& event) {
   if (ReadErrors > 0) {
     --ReadErrors;
-    return -9997;  // as PortMidi reports an overflowed input queue
+    return -10000;  // pmHostError
   }
-  if (queue_.empty()) return 0;
+  if (queue_.empty()) {
+    // As Pm_Read: once the events from before the overflow are read, the
+    // next read reports it, and the queue takes events again.
+    if (overflowed_) {
+      overflowed_ = false;
+      ++OverflowsReported;
+      return MidiBufferOverflow;
+    }
+    return 0;
+  }
   event = queue_.front();
   queue_.pop_front();
   return 1;

@@ -6,7 +6,11 @@
 //
 // Answers arrive as PortMidi delivers SysEx: consecutive events of four
 // bytes, each message starting a new event, the event holding F7 padded with
-// zeros.
+// zeros. The input queue behaves as PortMidi's: it holds InputCapacity
+// events; an event that finds it full is lost and sets the overflow, which
+// refuses every further event until a read of the emptied queue reports it
+// (the poll never does). The queue lives on the cable's side: opening the
+// input again does not empty it.
 
 #include <array>
 #include <cstdint>
@@ -48,6 +52,14 @@ class SimulatedUnit {
   // item answers) and then runs out; -1 applies to every one; 0 is off. ----
   int Silent = 0;          // answers not sent at all
   int LatePolls = 0;       // every answer becomes visible only after this many polls
+  // Answers on a virtual clock: with both set, each answer becomes visible
+  // AnswerDelayMs() milliseconds of Clock() after the message it answers
+  // (Received.back()) came in. Answers never overtake one another.
+  std::function<std::int64_t()> Clock;
+  std::function<std::int64_t()> AnswerDelayMs;
+  int Flood = 0;           // answers preceded by a burst of another maker's SysEx, more
+                           // than InputCapacity events: the queue overflows and the
+                           // answer itself is lost
   int Partial = 0;         // answers cut after PartialBytes bytes, leaving a message open; of
                            // the open message only its whole four-byte events arrive
   int PartialBytes = 0;
@@ -66,9 +78,18 @@ class SimulatedUnit {
   bool FirmwareMode = false;
 
   // Stream faults of the input side: the next N polls or reads fail with a
-  // negative result.
+  // negative result (a host error, not an overflow).
   int PollErrors = 0;
   int ReadErrors = 0;
+
+  // Events the input queue holds; 0 holds any number. The kit sets the
+  // buffer size that the input is opened with.
+  std::size_t InputCapacity = 0;
+  bool Overflowed() const { return overflowed_; }
+  int LostEvents = 0;     // events refused by a full or overflowed queue
+  int OverflowsReported = 0;
+  // Runs with each message from the editor before the unit looks at it.
+  std::function<void(const std::vector<Byte>&)> OnReceive;
 
   // ---- What the editor sent. ----
   std::vector<std::vector<Byte>> Received;       // every message, as written
@@ -87,9 +108,10 @@ class SimulatedUnit {
   int Read(MidiEvent& event);
   std::size_t QueuedEvents() const { return queue_.size(); }
   std::size_t HeldEvents() const;
-  // Drops what waits and what is held (a newly opened input starts empty).
+  // Drops what waits and what is held.
   void ClearInput();
-  // Puts raw events or a message (packed four bytes an event) on the input.
+  // Puts raw events or a message (packed four bytes an event) on the input,
+  // as the cable delivers them (a full queue refuses them).
   void QueueEvent(const std::array<Byte, 4>& raw);
   void QueueMessage(const std::vector<Byte>& message);
 
@@ -99,14 +121,18 @@ class SimulatedUnit {
   void Answer(std::vector<std::vector<Byte>> messages, bool itemAnswer);
   void OnBlock(const std::vector<Byte>& m);
   static bool Use(int& count);
+  void Enqueue(const MidiEvent& event);
 
   std::array<std::vector<std::vector<Byte>>, 6> memory_;
   // Blocks of the item being dumped to the unit.
   std::vector<std::vector<Byte>> pendingBlocks_;
   std::deque<MidiEvent> queue_;
   struct Held {
-    int polls;
+    int polls;             // poll-counted: due when this reaches 0
+    std::int64_t due;      // clocked: due at this time of Clock()
+    bool clocked;
     std::vector<MidiEvent> events;
   };
   std::deque<Held> held_;
+  bool overflowed_ = false;
 };

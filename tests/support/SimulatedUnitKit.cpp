@@ -3,10 +3,11 @@
 #include <algorithm>
 
 namespace {
-constexpr int kInvalidDeviceId = -9999;
-constexpr int kBadPtr = -9996;
-constexpr int kBadData = -9995;
+// PortMidi's error codes.
 constexpr int kHostError = -10000;
+constexpr int kInvalidDeviceId = -9999;
+constexpr int kBadPtr = -9995;
+constexpr int kBadData = -9994;
 
 bool UseFault(int& count) {
   if (count == 0) return false;
@@ -116,8 +117,8 @@ std::shared_ptr<SimulatedUnitKit::Stream> SimulatedUnitKit::Open(int id, bool in
                              }),
               open_.end());
   const bool toUnit = input ? id == unitIn_ : id == unitOut_;
-  // A newly opened input starts with an empty queue.
-  if (input && toUnit) unit_->ClearInput();
+  // What waits on the cable stays there: a new stream does not empty it,
+  // so every job must flush its input itself.
   auto stream = std::make_shared<Stream>(*this, id, input, toUnit);
   open_.push_back(stream);
   error = 0;
@@ -139,6 +140,7 @@ std::shared_ptr<MidiStream> SimulatedUnitKit::OpenInput(int id, int bufferSize, 
   if (s) {
     ++InputsOpened;
     LastBufferSize = bufferSize;
+    if (id == unitIn_) unit_->InputCapacity = bufferSize > 0 ? static_cast<std::size_t>(bufferSize) : 0;
   }
   return s;
 }

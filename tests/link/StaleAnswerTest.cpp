@@ -1,0 +1,228 @@
+// Answers that come late or get lost on the way: a DUMP or UPDATE step whose
+// first answer comes just after its time-out, and an input queue that
+// overflows, against the simulated unit on the virtual clock.
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <algorithm>
+#include <utility>
+
+#include "TransferTestBase.h"
+#include "support/FirmwareLines.h"
+
+namespace {
+
+// A slow cable: every answer comes 25 ms after the message it answers, so a
+// step waits some receive ticks, and the first answer to one chosen step
+// comes just after that step's time-out, when it has gone out again.
+class StaleAnswerTest : public TransferTestBase {
+ protected:
+  void SetUp() override {
+    TransferTestBase::SetUp();
+    unit->Clock = [this] { return host.now; };
+    unit->AnswerDelayMs = [this]() -> std::int64_t {
+      if (lateStep && lateStep(unit->Received.back()) && !lateDone) {
+        lateDone = true;
+        return 1015;
+      }
+      return 25;
+    };
+    // Whenever a new step goes out, every answer the unit sent before must
+    // have been read: an answer still on the way would be taken for the new
+    // step's.
+    unit->OnReceive = [this](const std::vector<Byte>& m) {
+      if (!newStep || !newStep(m)) return;
+      onTheWay.push_back(static_cast<int>(unit->QueuedEvents() + unit->HeldEvents()));
+    };
+  }
+
+  std::function<bool(const std::vector<Byte>&)> lateStep;
+  std::function<bool(const std::vector<Byte>&)> newStep;
+  bool lateDone = false;
+  std::vector<int> onTheWay;
+};
+
+// Item number of a block message.
+int ItemOf(const std::vector<Byte>& m) { return m[8] * 128 + m[9]; }
+
+TEST_F(StaleAnswerTest, DumpSendsNoItemBeforeTheOneBeforeItIsAcknowledged) {
+  for (int item = 0; item < 10; ++item) Module1.DataPreset[item][0] = static_cast<Byte>(item + 1);
+  Module1.ChkBitData = 1;
+  host.confirmAnswers = {true};
+  host.area = {1, 0, 9};  // presets 1 to 10
+  // Preset 5's first acknowledgement comes after its resend; preset 6's first
+  // answer is refused.
+  lateStep = [](const std::vector<Byte>& m) { return IsBlock(m) && ItemOf(m) == 5; };
+  int answersTo6 = 0;
+  unit->RewriteAnswer = [&](std::vector<Byte>& ack) {
+    if (ItemOf(unit->Received.back()) == 6 && answersTo6++ == 0) ack[4] = 0x05;
+  };
+  int lastItem = -1;
+  newStep = [&](const std::vector<Byte>& m) {
+    if (!IsBlock(m) || m[10] != 0 || ItemOf(m) == lastItem) return false;
+    lastItem = ItemOf(m);
+    return true;
+  };
+  engine->Btn_Dump_Action();
+  ASSERT_TRUE(host.RunJob(*engine));
+
+  std::vector<int> sent;
+  for (const auto& m : unit->Received)
+    if (IsBlock(m) && m[10] == 0) sent.push_back(ItemOf(m));
+  EXPECT_EQ(sent, (std::vector<int>{0, 1, 2, 3, 4, 5, 5, 6, 6, 7, 8, 9}));
+  EXPECT_EQ(onTheWay, std::vector<int>(10, 0));
+  for (int item = 0; item < 10; ++item) EXPECT_EQ(unit->Record(0, item)[0], item + 1) << item;
+  EXPECT_EQ(unit->Received.back(), DumpEnd());
+  EXPECT_EQ(host.messages, QStringList{"The Data has been successfully dumped."});
+  EXPECT_EQ(host.counter, "0040 / 0040");
+}
+
+TEST_F(StaleAnswerTest, UpdateSendsNoLineBeforeTheOneBeforeItIsAcknowledged) {
+  unit->FirmwareMode = true;
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  QByteArray file;
+  for (int i = 0; i < 6; ++i) file += FirmwareLine(20, false, static_cast<char>(0x30 + i));
+  const QString path = dir.filePath(QStringLiteral("fw.syx"));
+  {
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(file);
+  }
+  host.firmwareFiles = {path};
+  engine->Btn_Firmware_Action();
+  ASSERT_TRUE(host.RunAll(*engine));
+  ASSERT_EQ(props.FirmwareLine, 5);
+
+  auto lineNo = [](const std::vector<Byte>& m) { return m.size() > 1 ? m[1] - 0x30 : -1; };
+  lateStep = [&](const std::vector<Byte>& m) { return lineNo(m) == 2; };
+  int answersTo3 = 0;
+  unit->RewriteAnswer = [&](std::vector<Byte>& ack) {
+    if (lineNo(unit->Received.back()) == 3 && answersTo3++ == 0) ack[1] = 0x01;
+  };
+  int lastLine = -1;
+  newStep = [&](const std::vector<Byte>& m) {
+    if (lineNo(m) == lastLine) return false;
+    lastLine = lineNo(m);
+    return true;
+  };
+  engine->Btn_Update_Action();
+  ASSERT_TRUE(host.RunJob(*engine));
+
+  std::vector<int> sent;
+  for (const auto& m : unit->FirmwareLines) sent.push_back(lineNo(m));
+  EXPECT_EQ(sent, (std::vector<int>{0, 1, 2, 2, 3, 3, 4, 5}));
+  EXPECT_EQ(onTheWay, std::vector<int>(6, 0));
+  EXPECT_EQ(host.messages, QStringList{"The firmware has been successfully sent."});
+  EXPECT_EQ(host.counter, "0006 / 0006");
+}
+
+TEST_F(StaleAnswerTest, SecondAnswerInTheSameTickEndsTheWaitAtOnce) {
+  // Both answers to a resent item come together: nothing is left to wait for.
+  Module1.ChkBitData = 1;
+  host.confirmAnswers = {true};
+  host.area = {2, 0, 1};  // songs 1 and 2
+  unit->AnswerDelayMs = nullptr;
+  unit->Silent = 1;  // the first send of song 1 gets no answer in time
+  engine->Btn_Dump_Action();
+  LinkTimer fired{};
+  do host.FireNext(*engine, &fired);
+  while (fired != LinkTimer::Err);
+  host.FireNext(*engine, &fired);
+  ASSERT_EQ(fired, LinkTimer::Tx);  // the resend, answered at once
+  unit->QueueMessage({0xF0, 0x00, 0x5E, 0x13, 0x04, 0xF7});  // the late answer right behind it
+  const std::int64_t resent = host.now;
+  ASSERT_TRUE(host.RunJob(*engine));
+  EXPECT_EQ(unit->ItemsStored, 3);
+  EXPECT_LT(host.now - resent, 1000);  // no time-out period spent waiting
+  EXPECT_EQ(host.messages, QStringList{"The Data has been successfully dumped."});
+}
+
+TEST_F(StaleAnswerTest, WhatArrivesBetweenAnAnswerAndTheNextSendIsDropped) {
+  Module1.ChkBitData = 1;
+  host.confirmAnswers = {true};
+  host.area = {3, 0, 1};  // sets 1 and 2
+  unit->AnswerDelayMs = nullptr;
+  engine->Btn_Dump_Action();
+  host.FireNext(*engine);  // set 1
+  host.FireNext(*engine);  // its acknowledgement: set 2 is next
+  ASSERT_TRUE(host.TimerActive(LinkTimer::Tx));
+  unit->QueueMessage({0xF0, 0x00, 0x5E, 0x13, 0x04, 0xF7});  // a stray acknowledgement
+  unit->Silent = 1;  // set 2's first send gets no answer
+  ASSERT_TRUE(host.RunJob(*engine));
+  std::vector<int> sent;
+  for (const auto& m : unit->Received)
+    if (IsBlock(m) && m[10] == 0) sent.push_back(ItemOf(m));
+  EXPECT_EQ(sent, (std::vector<int>{0, 1, 1}));
+  EXPECT_EQ(unit->ItemsStored, 3);
+}
+
+// PortMidi's input queue overflows under a burst of another device's SysEx:
+// the answer behind the burst is lost, and no input gets in until a read
+// reports the overflow.
+class OverflowTest : public TransferTestBase {};
+
+TEST_F(OverflowTest, LoadSurvivesAnOverflowWithTheRightBytes) {
+  unit->FillPattern(7);
+  engine->Btn_Load_Action();
+  for (int i = 0; i < 20; ++i) host.FireNext(*engine);  // ten items in
+  unit->Flood = 1;
+  ASSERT_TRUE(host.RunJob(*engine));
+  EXPECT_EQ(unit->OverflowsReported, 1);
+  EXPECT_EQ(unit->ItemRequests, 1244);  // the lost item once more
+  const auto image = unit->DumpImage();
+  EXPECT_TRUE(std::equal(image.begin(), image.end(), Module1.BufferIn.begin()));
+  EXPECT_TRUE(unit->MemoryMatches(Module1));
+  EXPECT_EQ(host.messages, QStringList{"The Data has been successfully loaded."});
+}
+
+TEST_F(OverflowTest, OverflowDropsThePartAnswerAndWaits) {
+  engine->Btn_Load_Action();
+  for (int i = 0; i < 4; ++i) host.FireNext(*engine);  // two items in
+  unit->Partial = 1;  // half of the next answer comes, then the burst
+  unit->PartialBytes = 90;
+  host.FireNext(*engine);  // the request
+  host.FireNext(*engine);  // takes the half answer
+  ASSERT_GT(Module1.SysExCnt0, 0);
+  for (int i = 0; i < 400; ++i) unit->QueueMessage({0xF0, 0x7E, 0x7F, 0x06, 0x02, 0x41, 0x10, 0x00, 0xF7});
+  ASSERT_TRUE(unit->Overflowed());
+  host.FireNext(*engine);  // reads the burst and is told of the overflow
+  EXPECT_EQ(unit->OverflowsReported, 1);
+  EXPECT_EQ(Module1.SysExCnt0, 0);
+  EXPECT_EQ(Module1.SysExCnt1, 360);
+  EXPECT_EQ(Module1.SysExCnt2, 360);
+  EXPECT_TRUE(host.TimerActive(LinkTimer::Rx));  // no refusal: the answer may still come
+  EXPECT_FALSE(host.TimerActive(LinkTimer::Tx));
+  ASSERT_TRUE(host.RunJob(*engine));
+  EXPECT_TRUE(unit->MemoryMatches(Module1));
+  EXPECT_EQ(host.messages, QStringList{"The Data has been successfully loaded."});
+}
+
+TEST_F(OverflowTest, UpdateSurvivesAnOverflowWithTheRightLines) {
+  unit->FirmwareMode = true;
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  QByteArray file;
+  for (int i = 0; i < 5; ++i) file += FirmwareLine(30, false, static_cast<char>(0x40 + i));
+  const QString path = dir.filePath(QStringLiteral("fw.syx"));
+  {
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(file);
+  }
+  host.firmwareFiles = {path};
+  engine->Btn_Firmware_Action();
+  ASSERT_TRUE(host.RunAll(*engine));
+  engine->Btn_Update_Action();
+  for (int i = 0; i < 4; ++i) host.FireNext(*engine);  // two lines acknowledged
+  unit->Flood = 1;  // line 2's acknowledgement is lost
+  ASSERT_TRUE(host.RunJob(*engine));
+  EXPECT_EQ(unit->OverflowsReported, 1);
+  std::vector<std::vector<Byte>> expected;
+  for (int i : {0, 1, 2, 2, 3, 4}) expected.push_back(BytesOf(FirmwareLine(30, false, static_cast<char>(0x40 + i))));
+  EXPECT_EQ(unit->FirmwareLines, expected);
+  EXPECT_EQ(host.messages, QStringList{"The firmware has been successfully sent."});
+}
+
+}  // namespace
