@@ -1,0 +1,59 @@
+#pragma once
+// The eight edit operations of the loop order editor, widget-free. Each takes
+// an order, the selected cell and the global stereo settings, and returns the
+// new order or its refusal; nothing is shown and nothing is stored here. The
+// Preset page's button handler shows `refusal` through CurrentPrompts(),
+// stores an accepted order into the preset (ApplyToShownPreset does both
+// halves of the store), redraws and selects `select`.
+
+#include "preset/LoopOrder.h"
+
+namespace Loop {
+
+// In the order of the buttons in SelectOrderBtn.
+enum class Edit { Parallel = 0, Split, ABS, Carry, Left, Right, Up, Down };
+
+struct EditResult {
+  bool accepted = false;
+  QString refusal;  // one of LoopText's messages when refused, else empty
+  LoopOrder order;  // the edited order; the order given when refused
+  // The cell to select afterwards: the moved element's new loop cell after
+  // LEFT, RIGHT, UP and DOWN (kind 0 main row, 1 parallel row), the cell
+  // given otherwise and after every refusal. It may not be clickable.
+  Cell select;
+  // The operation's own result: the moved element's OrderCode or 100 for the
+  // moves, 0 done or 1 refused for the other four.
+  int result = 0;
+};
+
+// Runs one edit. Selections outside the eleven shown columns, and loop-cell
+// edits on a cell kind other than 0 or 1, are refused without being read.
+// An edit whose result would not fit the twelve columns, would lose an
+// element, OL or OR, or would break the shape of an order that had it, is
+// refused as well, with the operation's general message.
+EditResult RunEdit(Edit edit, const LoopOrder& order, Cell selected, const StereoSettings& settings);
+
+inline EditResult FunctionParallel(const LoopOrder& o, Cell c, const StereoSettings& s) { return RunEdit(Edit::Parallel, o, c, s); }
+inline EditResult FunctionSplit(const LoopOrder& o, Cell c, const StereoSettings& s) { return RunEdit(Edit::Split, o, c, s); }
+inline EditResult FunctionABS(const LoopOrder& o, Cell c, const StereoSettings& s) { return RunEdit(Edit::ABS, o, c, s); }
+inline EditResult FunctionCarryOver(const LoopOrder& o, Cell c, const StereoSettings& s) { return RunEdit(Edit::Carry, o, c, s); }
+inline EditResult FunctionLeft(const LoopOrder& o, Cell c, const StereoSettings& s) { return RunEdit(Edit::Left, o, c, s); }
+inline EditResult FunctionRight(const LoopOrder& o, Cell c, const StereoSettings& s) { return RunEdit(Edit::Right, o, c, s); }
+inline EditResult FunctionUp(const LoopOrder& o, Cell c, const StereoSettings& s) { return RunEdit(Edit::Up, o, c, s); }
+inline EditResult FunctionDown(const LoopOrder& o, Cell c, const StereoSettings& s) { return RunEdit(Edit::Down, o, c, s); }
+
+namespace detail {
+// RunEdit with the check of the result switched off when `checkResult` is
+// false: the operation's own steps alone, cut to twelve columns. For tests
+// that show what the check guards against.
+EditResult RunEditChecked(Edit edit, const LoopOrder& order, Cell selected, const StereoSettings& settings,
+                          bool checkResult);
+}  // namespace detail
+
+// The button handlers' half on the shared state: runs the edit on preset
+// `preset`'s stored order with Module1.DataGlobal's settings; when accepted,
+// writes all 24 bytes into DataPreset and the working copy PresetOrderBf.
+// A refusal changes nothing in the memory image.
+EditResult ApplyToShownPreset(Edit edit, std::int64_t preset, Cell selected);
+
+}  // namespace Loop
