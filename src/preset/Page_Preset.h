@@ -129,6 +129,11 @@ class Page_Preset : public QWidget {
   // A press on a grid cell: kind 0 lower loop, 1 upper loop, 2 lower joint,
   // 3 upper joint; column 0..10. Returns false.
   bool CV_Cell_MouseDown(int kind, int column, int x, int y);
+  // Selects the cell when it may be selected: the cell selected before gets
+  // its normal picture back, this one its highlighted picture.
+  void ChangedMouse(std::int64_t kind, std::int64_t column);
+  // The order buttons for the selection: none, a loop cell or a joint cell.
+  void DisplayBtnEnable();
   void Btn_Parallel_Action();
   void Btn_Split_Action();
   void Btn_ABS_Action();
@@ -151,6 +156,9 @@ class Page_Preset : public QWidget {
  private:
   void BuildForm();
   void BindHandlers();
+  // One order button: runs the edit on the shown preset, shows a refusal,
+  // redraws and selects again.
+  void RunOrderEdit(int edit);
   // Stores the selected row of volume box `box` (0 A, 1 B) into byte `at`.
   void StoreVolume(int box, int at);
 
