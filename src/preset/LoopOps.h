@@ -5,6 +5,16 @@
 // Preset page's button handler shows `refusal` through CurrentPrompts(),
 // stores an accepted order into the preset (ApplyToShownPreset does both
 // halves of the store), redraws and selects `select`.
+//
+// How the page uses this and LoopDisplay.h:
+//   redraw:  LoadWorkingCopy(PresetNumber);
+//            grid = ComputeLoopGrid(LoopOrder::FromWorkingCopy(), StereoSettings::FromShared());
+//            paint each cell with PictureOf(NormalPicture(kind, grid.drawLp/drawSg code));
+//   press:   ignore a cell for which grid.Clickable(cell) is false; highlight
+//            with PictureOf(HighlightPicture(kind, code)), nothing when None;
+//   button:  r = ApplyToShownPreset(edit, PresetNumber, selection);
+//            if (!r.accepted) CurrentPrompts().Message(r.refusal);
+//            redraw; selection = r.select; select it again if clickable.
 
 #include "preset/LoopOrder.h"
 

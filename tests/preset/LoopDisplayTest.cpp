@@ -131,10 +131,18 @@ TEST(LoopGridPictures, WorkedExamples) {
   };
   for (const auto& c : cases) {
     const LoopGrid g = DrawLoopOrder(c.order, c.flags);
-    if (c.lp0) EXPECT_EQ(RowText(g.drawLp, 0), c.lp0) << c.what;
-    if (c.lp1) EXPECT_EQ(RowText(g.drawLp, 1), c.lp1) << c.what;
-    if (c.sg0) EXPECT_EQ(RowText(g.drawSg, 0), c.sg0) << c.what;
-    if (c.sg1) EXPECT_EQ(RowText(g.drawSg, 1), c.sg1) << c.what;
+    if (c.lp0) {
+      EXPECT_EQ(RowText(g.drawLp, 0), c.lp0) << c.what;
+    }
+    if (c.lp1) {
+      EXPECT_EQ(RowText(g.drawLp, 1), c.lp1) << c.what;
+    }
+    if (c.sg0) {
+      EXPECT_EQ(RowText(g.drawSg, 0), c.sg0) << c.what;
+    }
+    if (c.sg1) {
+      EXPECT_EQ(RowText(g.drawSg, 1), c.sg1) << c.what;
+    }
   }
 }
 
@@ -191,9 +199,15 @@ TEST(LoopClickableCells, WorkedExamples) {
   };
   for (const auto& c : cases) {
     const ClickTable t = CheckClickEnable(c.order);
-    if (c.loopMain) EXPECT_EQ(Clickables(t, 0), c.loopMain) << c.what;
-    if (c.loopPar) EXPECT_EQ(Clickables(t, 1), c.loopPar) << c.what;
-    if (c.jointMain) EXPECT_EQ(Clickables(t, 2), c.jointMain) << c.what;
+    if (c.loopMain) {
+      EXPECT_EQ(Clickables(t, 0), c.loopMain) << c.what;
+    }
+    if (c.loopPar) {
+      EXPECT_EQ(Clickables(t, 1), c.loopPar) << c.what;
+    }
+    if (c.jointMain) {
+      EXPECT_EQ(Clickables(t, 2), c.jointMain) << c.what;
+    }
     EXPECT_EQ(Clickables(t, 3), "0 0 0 0 0 0 0 0 0 0 0 0") << c.what;
   }
 }

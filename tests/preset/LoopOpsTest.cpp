@@ -332,7 +332,9 @@ TEST(LoopEditSharedState, AcceptedEditsReachThePresetRefusedOnesDoNot) {
   EXPECT_EQ(LoopOrder::FromWorkingCopy(), r.order);
   for (std::size_t p = 0; p < image.size(); ++p)
     for (std::size_t b = 0; b < image[p].size(); ++b)
-      if (p != 640 || b < 16 || b >= 40) ASSERT_EQ(Module1.DataPreset[p][b], image[p][b]) << p << "/" << b;
+      if (p != 640 || b < 16 || b >= 40) {
+        ASSERT_EQ(Module1.DataPreset[p][b], image[p][b]) << p << "/" << b;
+      }
 
   // The settings are read from the global record: LOOP 6 SEND stereo
   // closes a new split region in front of L6.

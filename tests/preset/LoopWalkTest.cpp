@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <random>
 
 #include "LoopTestKit.h"
@@ -55,6 +56,7 @@ TEST(LoopEditWalk, RandomEditsKeepTheShapeAndEveryElement) {
   };
   Module1.ResetToStart();
   Codec::LoadNewCv();
+  static ByteTable<Mem::PresetCount, Mem::PresetBytes> image;
   std::mt19937 rng(5150);
   std::array<int, 8> accepted{};
   std::array<int, 8> tried{};
@@ -69,8 +71,9 @@ TEST(LoopEditWalk, RandomEditsKeepTheShapeAndEveryElement) {
       const std::int64_t preset = (walks * 37) % Mem::PresetCount;
       ++walks;
       start.ToPreset(preset);
+      image = Module1.DataPreset;
       for (int step = 0; step < 2500; ++step) {
-        const auto image = Module1.DataPreset;
+        const auto row = Module1.DataPreset[static_cast<std::size_t>(preset)];
         const LoopOrder before = LoopOrder::FromPreset(preset);
         const Edit edit = static_cast<Edit>(rng() % 8);
         // Mostly the cells the grid lets the user select, some of any kind
@@ -97,7 +100,13 @@ TEST(LoopEditWalk, RandomEditsKeepTheShapeAndEveryElement) {
         } else {
           ASSERT_FALSE(r.refusal.isEmpty());
           ASSERT_EQ(r.order, before);
-          ASSERT_TRUE(Module1.DataPreset == image) << Name(edit) << ": a refusal changed the memory image";
+          ASSERT_TRUE(Module1.DataPreset[static_cast<std::size_t>(preset)] == row)
+              << Name(edit) << ": a refusal changed the preset";
+        }
+        if (step % 64 == 0 || step == 2499) {
+          // Nothing but the shown preset's order ever changes.
+          image[static_cast<std::size_t>(preset)] = Module1.DataPreset[static_cast<std::size_t>(preset)];
+          ASSERT_EQ(std::memcmp(&image, &Module1.DataPreset, sizeof image), 0) << Name(edit);
         }
       }
     }
