@@ -11,7 +11,7 @@
 #include <QTextLayout>
 #include <gtest/gtest.h>
 
-#include "app/Shapes.h"
+#include "form/Shapes.h"
 #include "connect/AccessCode.h"
 #include "connect/Window_Data.h"
 #include "support/AccessCodeSettings.h"
