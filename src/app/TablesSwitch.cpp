@@ -3,7 +3,7 @@
 #include <QLineEdit>
 
 #include "app/MainWindow.h"
-#include "app/Shapes.h"
+#include "form/Shapes.h"
 #include "model/Module1.h"
 #include "switch/Page_Switch.h"
 

@@ -2,7 +2,7 @@
 
 #include <QPalette>
 
-#include "app/Shapes.h"
+#include "form/Shapes.h"
 #include "model/Module1.h"
 #include "switch/SwitchPaging.h"
 

@@ -3,36 +3,27 @@
 
 #include <QComboBox>
 #include <QEvent>
-#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 
 #include <vector>
 
-#include "app/Fonts.h"
-#include "app/FormControls.h"
-#include "app/Shapes.h"
+#include "form/FormKit.h"
+#include "form/Shapes.h"
 #include "model/Module1.h"
 #include "switch/Page_Switch.h"
 #include "switch/SwitchPaging.h"
 
 namespace {
 
-enum class Kind { Frame, TitleBox, Oval, TextField, ComboBox, Label, Button };
-enum class Face { None, SwitchTitle, PageTitle, Heading, List, RowLabel, Header };
-
-struct FormRow {
-  QString name;
-  Kind kind;
-  QString parent;  // empty: the page
-  QString text;
-  QRect geometry;  // page coordinates, also inside a frame
-  Face face;
-  Qt::Alignment align = Qt::AlignLeft;
-  int corner = 16;  // frames
-};
-
-QString Numbered(const char* stem, int n) { return QString::fromLatin1(stem) + QString::number(n); }
+constexpr FormFace kSwitchTitleFace{"Consolas", 13, true};
+constexpr FormFace kPageTitleFace{"Consolas", 25, true};
+constexpr FormFace kHeadingFace{"Arial", 18, true};  // page header and group captions
+constexpr FormFace kListFace{"Consolas", 14};        // rows are aligned with blanks
+constexpr FormFace kRowLabelFace{"Arial", 14, true};
+constexpr FormFace kHeaderFace{"System", 13};        // column headers
+constexpr int kTitleLength = 12;
+constexpr int kWhite = 0xFFFFFF;
 
 // The ovals in switch order: the lower row holds switches 1 to 5, the upper
 // row 6 to 8 above 3 to 5; 9 (lower) and 10 (upper) stand in the box at the
@@ -49,15 +40,15 @@ const OvalPlace kOvals[10] = {
     {1030, 100, "RoundRectangle2"},
 };
 
-// Each switch title is a strip centred above its oval.
-FormRow SwitchTitleRow(int k) {
-  const OvalPlace& o = kOvals[k - 1];
-  return {Numbered("TF_SwTitle", k), Kind::TextField, o.frame, {}, {o.left - 30, o.top - 40, 100, 18},
-          Face::SwitchTitle, Qt::AlignHCenter};
-}
 FormRow OvalRow(int k) {
   const OvalPlace& o = kOvals[k - 1];
-  return {Numbered("Sw", k), Kind::Oval, o.frame, {}, {o.left, o.top, 40, 40}, Face::None};
+  return {RowName("Sw", k), FormKind::Oval, o.frame, {o.left, o.top, 40, 40}};
+}
+// Each switch title is a white strip centred above its oval.
+FormRow SwitchTitleRow(int k) {
+  const OvalPlace& o = kOvals[k - 1];
+  return {RowName("TF_SwTitle", k), FormKind::TextField, o.frame, {o.left - 30, o.top - 40, 100, 18}, "",
+          kSwitchTitleFace, Qt::AlignCenter, kTitleLength};
 }
 
 const char* const kMainCaptions[6] = {"TYPE", "LED COLOR", "PRESET #", "CHANGE", "GROUP", "MIDI IN"};
@@ -79,176 +70,107 @@ const MidiColumn kMidiColumns[5] = {
 // A frame comes before the controls that it holds, which lie above it.
 std::vector<FormRow> SwitchForm() {
   std::vector<FormRow> f;
-  const QString page;
-  f.push_back({"RoundRectangle1", Kind::Frame, page, {}, {0, 30, 930, 260}, Face::None, Qt::AlignLeft, 10});
+  f.push_back({"RoundRectangle1", FormKind::Frame, nullptr, {0, 30, 930, 260}, "", {}, Qt::AlignLeft, 10});
   for (int k = 1; k <= 8; ++k) f.push_back(OvalRow(k));
-  f.push_back({"Rectangle1", Kind::TitleBox, "RoundRectangle1", {}, {43, 65, 287, 65}, Face::None});
-  f.push_back({"TF_PgTitle", Kind::TextField, "Rectangle1", {}, {89, 83, 194, 38}, Face::PageTitle,
-               Qt::AlignHCenter});
+  f.push_back({"Rectangle1", FormKind::Frame, "RoundRectangle1", {43, 65, 287, 65}, "", {}, Qt::AlignLeft, 16,
+               kWhite});
+  f.push_back({"TF_PgTitle", FormKind::TextField, "Rectangle1", {89, 83, 194, 38}, "", kPageTitleFace,
+               Qt::AlignCenter, kTitleLength});
   for (int k : {5, 6, 7, 8, 1, 2, 3, 4}) f.push_back(SwitchTitleRow(k));
-  f.push_back({"RoundRectangle2", Kind::Frame, page, {}, {950, 30, 200, 261}, Face::None});
+  f.push_back({"RoundRectangle2", FormKind::Frame, nullptr, {950, 30, 200, 261}});
   f.push_back(OvalRow(9));
   f.push_back(OvalRow(10));
   f.push_back(SwitchTitleRow(10));
   f.push_back(SwitchTitleRow(9));
 
   // MAIN: six captioned rows, one every 50.
-  f.push_back({"RoundRectangle3", Kind::Frame, page, {}, {0, 345, 265, 330}, Face::None});
+  f.push_back({"RoundRectangle3", FormKind::Frame, nullptr, {0, 345, 265, 330}});
   for (int i : {0, 1, 2, 4, 3, 5})
-    f.push_back({Numbered("ComboBox", i + 1), Kind::ComboBox, "RoundRectangle3", {}, {125, 375 + 50 * i, 115, 22},
-                 Face::List});
+    f.push_back({RowName("ComboBox", i + 1), FormKind::ComboBox, "RoundRectangle3", {125, 375 + 50 * i, 115, 22},
+                 "", kListFace});
   for (int i = 0; i < 6; ++i)
-    f.push_back({Numbered("Label", i + 1), Kind::Label, "RoundRectangle3", kMainCaptions[i],
-                 {13, 377 + 50 * i, 100, 20}, Face::RowLabel, Qt::AlignRight});
+    f.push_back({RowName("Label", i + 1), FormKind::Label, "RoundRectangle3", {13, 377 + 50 * i, 100, 20},
+                 kMainCaptions[i], kRowLabelFace, Qt::AlignRight});
 
   // AUDIO: four rows, one every 60, each with its own LOOP and POLARITY
   // headers; the headers of row r are Label11 + 2r and Label12 + 2r.
-  f.push_back({"RoundRectangle4", Kind::Frame, page, {}, {300, 345, 303, 290}, Face::None});
+  f.push_back({"RoundRectangle4", FormKind::Frame, nullptr, {300, 345, 303, 290}});
   for (int r = 0; r < 4; ++r)
-    f.push_back({Numbered("ComboBox", 7 + r), Kind::ComboBox, "RoundRectangle4", {}, {389, 390 + 60 * r, 85, 22},
-                 Face::List});
+    f.push_back({RowName("ComboBox", 7 + r), FormKind::ComboBox, "RoundRectangle4", {389, 390 + 60 * r, 85, 22},
+                 "", kListFace});
   for (int r = 0; r < 4; ++r)
-    f.push_back({Numbered("ComboBox", 11 + r), Kind::ComboBox, "RoundRectangle4", {}, {494, 390 + 60 * r, 85, 22},
-                 Face::List});
+    f.push_back({RowName("ComboBox", 11 + r), FormKind::ComboBox, "RoundRectangle4", {494, 390 + 60 * r, 85, 22},
+                 "", kListFace});
   for (int r = 0; r < 4; ++r)
-    f.push_back({Numbered("Label", 7 + r), Kind::Label, "RoundRectangle4", "AUDIO." + QString::number(r + 1),
-                 {319, 392 + 60 * r, 59, 20}, Face::RowLabel, Qt::AlignRight});
+    f.push_back({RowName("Label", 7 + r), FormKind::Label, "RoundRectangle4", {319, 392 + 60 * r, 59, 20},
+                 RowName("AUDIO.", r + 1), kRowLabelFace, Qt::AlignRight});
   for (int r = 0; r < 4; ++r) {
-    f.push_back({Numbered("Label", 11 + 2 * r), Kind::Label, "RoundRectangle4", "LOOP", {389, 368 + 60 * r, 80, 20},
-                 Face::Header, Qt::AlignHCenter});
-    f.push_back({Numbered("Label", 12 + 2 * r), Kind::Label, "RoundRectangle4", "POLARITY",
-                 {494, 368 + 60 * r, 80, 20}, Face::Header, Qt::AlignHCenter});
+    f.push_back({RowName("Label", 11 + 2 * r), FormKind::Label, "RoundRectangle4", {389, 368 + 60 * r, 80, 20},
+                 "LOOP", kHeaderFace, Qt::AlignHCenter});
+    f.push_back({RowName("Label", 12 + 2 * r), FormKind::Label, "RoundRectangle4", {494, 368 + 60 * r, 80, 20},
+                 "POLARITY", kHeaderFace, Qt::AlignHCenter});
   }
 
   // MIDI: the grid of four messages and five columns. The combo boxes are
   // numbered down the columns (15 + r + 4c), the headers along the rows
   // (23 + 5r + c); the kind column comes first in the keyboard order.
-  f.push_back({"RoundRectangle5", Kind::Frame, page, {}, {637, 345, 513, 290}, Face::None});
+  f.push_back({"RoundRectangle5", FormKind::Frame, nullptr, {637, 345, 513, 290}});
   auto midiCombo = [&f](int r, int c) {
     const MidiColumn& col = kMidiColumns[c];
-    f.push_back({Numbered("ComboBox", 15 + r + 4 * c), Kind::ComboBox, "RoundRectangle5", {},
-                 {col.comboLeft, 390 + 60 * r, col.comboWidth, 22}, Face::List});
+    f.push_back({RowName("ComboBox", 15 + r + 4 * c), FormKind::ComboBox, "RoundRectangle5",
+                 {col.comboLeft, 390 + 60 * r, col.comboWidth, 22}, "", kListFace});
   };
   for (int r = 0; r < 4; ++r) midiCombo(r, 0);
   for (int r = 0; r < 4; ++r)
     for (int c = 1; c < 5; ++c) midiCombo(r, c);
   for (int r = 0; r < 4; ++r)
-    f.push_back({Numbered("Label", 19 + r), Kind::Label, "RoundRectangle5", "MIDI." + QString::number(r + 1),
-                 {642, 392 + 60 * r, 59, 20}, Face::RowLabel, Qt::AlignRight});
+    f.push_back({RowName("Label", 19 + r), FormKind::Label, "RoundRectangle5", {642, 392 + 60 * r, 59, 20},
+                 RowName("MIDI.", r + 1), kRowLabelFace, Qt::AlignRight});
   for (int r = 0; r < 4; ++r) {
     for (int c = 0; c < 5; ++c) {
       const MidiColumn& col = kMidiColumns[c];
-      f.push_back({Numbered("Label", 23 + 5 * r + c), Kind::Label, "RoundRectangle5", col.header,
-                   {col.headerLeft, 368 + 60 * r, col.headerWidth, 20}, Face::Header, Qt::AlignHCenter});
+      f.push_back({RowName("Label", 23 + 5 * r + c), FormKind::Label, "RoundRectangle5",
+                   {col.headerLeft, 368 + 60 * r, col.headerWidth, 20}, col.header, kHeaderFace, Qt::AlignHCenter});
     }
   }
 
   // Page header and group captions.
-  f.push_back({"Lb_PageNumber", Kind::Label, page, SwitchPaging::PageCaption(0), {137, 0, 95, 28}, Face::Heading,
-               Qt::AlignHCenter});
-  f.push_back({"Btn_Dec", Kind::Button, page, "-", {65, 3, 60, 22}, Face::Heading});
-  f.push_back({"Btn_Inc", Kind::Button, page, "+", {244, 3, 60, 22}, Face::Heading});
-  f.push_back({"Lb1", Kind::Label, page, "MAIN", {30, 320, 100, 20}, Face::Heading});
-  f.push_back({"Lb2", Kind::Label, page, "AUDIO", {330, 320, 100, 20}, Face::Heading});
-  f.push_back({"Lb3", Kind::Label, page, "MIDI", {667, 320, 100, 20}, Face::Heading});
+  f.push_back({"Lb_PageNumber", FormKind::Label, nullptr, {137, 0, 95, 28}, "PAGE 1", kHeadingFace, Qt::AlignHCenter});
+  f.push_back({"Btn_Dec", FormKind::Button, nullptr, {65, 3, 60, 22}, "-", kHeadingFace});
+  f.push_back({"Btn_Inc", FormKind::Button, nullptr, {244, 3, 60, 22}, "+", kHeadingFace});
+  f.push_back({"Lb1", FormKind::Label, nullptr, {30, 320, 100, 20}, "MAIN", kHeadingFace});
+  f.push_back({"Lb2", FormKind::Label, nullptr, {330, 320, 100, 20}, "AUDIO", kHeadingFace});
+  f.push_back({"Lb3", FormKind::Label, nullptr, {667, 320, 100, 20}, "MIDI", kHeadingFace});
   return f;
 }
 
 // Keyboard order: the footswitch panel's fields, the MAIN, AUDIO and MIDI
 // groups, then the page buttons.
-std::vector<QString> TabOrder() {
-  std::vector<QString> order{"TF_PgTitle"};
-  for (int k : {5, 6, 7, 8, 1, 2, 3, 4, 10, 9}) order.push_back(Numbered("TF_SwTitle", k));
-  for (int n : {1, 2, 3, 5, 4, 6}) order.push_back(Numbered("ComboBox", n));
-  for (int n = 7; n <= 14; ++n) order.push_back(Numbered("ComboBox", n));
-  for (int r = 0; r < 4; ++r) order.push_back(Numbered("ComboBox", 15 + r));
+std::vector<const char*> TabOrder() {
+  std::vector<const char*> order{"TF_PgTitle"};
+  for (int k : {5, 6, 7, 8, 1, 2, 3, 4, 10, 9}) order.push_back(RowName("TF_SwTitle", k));
+  for (int n : {1, 2, 3, 5, 4, 6}) order.push_back(RowName("ComboBox", n));
+  for (int n = 7; n <= 14; ++n) order.push_back(RowName("ComboBox", n));
+  for (int r = 0; r < 4; ++r) order.push_back(RowName("ComboBox", 15 + r));
   for (int r = 0; r < 4; ++r)
-    for (int c = 1; c < 5; ++c) order.push_back(Numbered("ComboBox", 15 + r + 4 * c));
+    for (int c = 1; c < 5; ++c) order.push_back(RowName("ComboBox", 15 + r + 4 * c));
   order.push_back("Btn_Dec");
   order.push_back("Btn_Inc");
   return order;
 }
 
-QFont FontOf(Face face) {
-  switch (face) {
-    case Face::SwitchTitle: return FormFont("Consolas", 13, true);
-    case Face::PageTitle: return FormFont("Consolas", 25, true);
-    case Face::Heading: return FormFont("Arial", 18, true);
-    case Face::List: return FormFont("Consolas", 14);
-    case Face::RowLabel: return FormFont("Arial", 14, true);
-    case Face::Header: return FormFont("System", 13);
-    case Face::None: break;
-  }
-  return FormFont("System", 0);
-}
-
-QWidget* MakeControl(const FormRow& row, QWidget* parent, QPoint origin) {
-  const QByteArray name = row.name.toLatin1();
-  const QRect at = row.geometry.translated(-origin);
-  QWidget* w = nullptr;
-  switch (row.kind) {
-    case Kind::Frame:
-    case Kind::TitleBox: {
-      RoundRectangle* frame = MakeFrame(parent, name.constData(), at);
-      frame->SetCorner(row.corner, row.corner);
-      if (row.kind == Kind::TitleBox) frame->SetFillColor(QColor(0xFF, 0xFF, 0xFF));
-      w = frame;
-      break;
-    }
-    case Kind::Oval: {
-      auto* o = new Oval(parent);
-      o->setObjectName(row.name);
-      o->setGeometry(at);
-      o->SetBorderColor(SwitchPaging::OvalBorder());
-      o->SetFillColor(SwitchPaging::OvalFill(false));
-      o->SetBorderWidth(1);
-      o->setCursor(Qt::PointingHandCursor);
-      w = o;
-      break;
-    }
-    case Kind::TextField: {
-      auto* t = new QLineEdit(parent);
-      t->setObjectName(row.name);
-      t->setGeometry(at);
-      t->setMaxLength(12);
-      t->setFrame(false);
-      t->setAlignment(row.align | Qt::AlignVCenter);
-      t->setStyleSheet(QStringLiteral("QLineEdit { color: #000000; background: #FFFFFF; border: none; }"));
-      w = t;
-      break;
-    }
-    case Kind::ComboBox: w = MakeListCombo(parent, name.constData(), at); break;
-    case Kind::Label: w = MakeCaption(parent, name.constData(), row.text, at, row.align); break;
-    case Kind::Button: {
-      QPushButton* b = MakeButton(parent, name.constData(), row.text, at);
-      b->setDefault(false);
-      b->setAutoDefault(false);
-      w = b;
-      break;
-    }
-  }
-  if (row.face != Face::None) w->setFont(FontOf(row.face));
-  return w;
-}
-
 }  // namespace
 
 void Page_Switch::BuildForm() {
-  for (const FormRow& row : SwitchForm()) {
-    QWidget* holder = this;
-    QPoint origin;
-    if (!row.parent.isEmpty()) {
-      holder = findChild<QWidget*>(row.parent);
-      origin = holder->mapTo(this, QPoint(0, 0));
-    }
-    MakeControl(row, holder, origin);
+  ::BuildForm(this, SwitchForm());
+  // The title fields have no border: a switch title shows as a white strip
+  // and the page title merges into its white box.
+  for (int n = 0; n <= 10; ++n) {
+    auto* field = Control<QLineEdit>(n < 10 ? RowName("TF_SwTitle", n + 1) : "TF_PgTitle");
+    field->setFrame(false);
+    field->setStyleSheet(QStringLiteral("QLineEdit { color: #000000; background: #FFFFFF; border: none; }"));
   }
-  QWidget* previous = nullptr;
-  for (const QString& name : TabOrder()) {
-    QWidget* w = findChild<QWidget*>(name);
-    if (previous != nullptr) setTabOrder(previous, w);
-    previous = w;
-  }
+  ChainTabOrder(this, TabOrder());
 }
 
 Page_Switch::ComboHandler Page_Switch::ComboBoxHandler(int number) {
@@ -277,26 +199,33 @@ Page_Switch::ComboHandler Page_Switch::ComboBoxHandler(int number) {
 
 void Page_Switch::BindHandlers() {
   for (int k = 1; k <= 10; ++k) {
-    auto* oval = Control<Oval>(Numbered("Sw", k));
+    auto* oval = Control<Oval>(RowName("Sw", k));
+    // The pointer over an oval that it has entered is the pointing hand.
+    connect(oval, &Oval::MouseEnter, oval, [oval] { oval->setCursor(Qt::PointingHandCursor); });
     connect(oval, &Oval::MouseDown, this, [this, k] { DisplaySwitchAction(k - 1); });
     // A click into a title field chooses its switch and then goes on into
     // the field (focus and caret), so it is watched, not taken.
-    Control<QLineEdit>(Numbered("TF_SwTitle", k))->installEventFilter(this);
+    Control<QLineEdit>(RowName("TF_SwTitle", k))->installEventFilter(this);
   }
-  // Every edit of the text stores the title (typing, paste, cut, undo,
-  // drop); keys that change nothing, like arrows or Tab, store nothing.
   for (int n = 0; n <= 10; ++n) {
-    const QString name = n < 10 ? Numbered("TF_SwTitle", n + 1) : QStringLiteral("TF_PgTitle");
-    connect(Control<QLineEdit>(name), &QLineEdit::textEdited, this, [this, n] { ChangedTitleTF(n); });
+    auto* field = Control<QLineEdit>(n < 10 ? RowName("TF_SwTitle", n + 1) : "TF_PgTitle");
+    BindEditedText(field, this, [this, n] { ChangedTitleTF(n); });
   }
   connect(Control<QPushButton>("Btn_Dec"), &QPushButton::clicked, this, &Page_Switch::Btn_Dec_Action);
   connect(Control<QPushButton>("Btn_Inc"), &QPushButton::clicked, this, &Page_Switch::Btn_Inc_Action);
+  // Each combo box runs the handler named after it on the user's choice or
+  // finished typing; rows and texts set from code run nothing.
+  for (int number = 1; number <= 34; ++number) {
+    auto* box = Control<QComboBox>(RowName("ComboBox", number));
+    const ComboHandler handler = ComboBoxHandler(number);
+    BindTypedText(box, this, [this, box, handler] { (this->*handler)(box); });
+  }
 }
 
 bool Page_Switch::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() == QEvent::MouseButtonPress) {
     for (int k = 1; k <= 10; ++k) {
-      if (watched->objectName() == Numbered("TF_SwTitle", k)) {
+      if (watched->objectName() == QLatin1String(RowName("TF_SwTitle", k))) {
         DisplaySwitchAction(k - 1);
         break;
       }

@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QWheelEvent>
 #include <gtest/gtest.h>
 
 #include <set>
@@ -281,6 +282,34 @@ TEST_F(SwitchForm, BuildingThePageChangesNoRecordByte) {
   main = MainWindow::Main();
   EXPECT_TRUE(Module1.DataSwitch == switches);
   EXPECT_TRUE(Module1.DataPageTitle == titles);
+}
+
+}  // namespace
+
+namespace {
+
+// A wheel turned over a box that lacks the focus scrolls the page, not the
+// box's row: on this page a row change would rewrite the shown switch.
+TEST_F(SwitchForm, TheWheelLeavesAnUnfocusedComboBoxAlone) {
+  ShowSwitchPage();
+  for (const char* name : {"ComboBox1", "ComboBox9", "ComboBox30"}) {
+    SCOPED_TRACE(name);
+    auto* box = page->Control<QComboBox>(name);
+    {
+      const QSignalBlocker quiet(box);
+      box->addItems({"a", "b", "c"});
+      box->setCurrentIndex(1);
+    }
+    int activated = 0;
+    QObject::connect(box, &QComboBox::activated, box, [&activated] { ++activated; });
+    PgTitle()->setFocus();
+    const QPointF at(box->width() / 2.0, box->height() / 2.0);
+    QWheelEvent wheel(at, box->mapToGlobal(at), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
+                      Qt::NoScrollPhase, false);
+    QApplication::sendEvent(box, &wheel);
+    EXPECT_EQ(box->currentIndex(), 1);
+    EXPECT_EQ(activated, 0);
+  }
 }
 
 }  // namespace

@@ -7,7 +7,7 @@
 #include <QPushButton>
 #include <QTest>
 
-#include "app/Shapes.h"
+#include "form/Shapes.h"
 #include "connect/Page_Connect.h"
 #include "support/AppFixture.h"
 #include "support/ScriptedPrompts.h"
