@@ -1,5 +1,6 @@
 // Switch pages, the choice of a switch and the page's reset after new data.
 
+#include <QEnterEvent>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -90,6 +91,11 @@ TEST_F(SwitchNavigation, OvalsAndTitleFieldsChooseTheirSwitch) {
 
   Click(Sw(10));  // the blue oval again: still the one blue oval
   ExpectChosen(3, 10);
+
+  // Over an oval that the pointer has entered, it is the pointing hand.
+  QEnterEvent enter(QPointF(20, 20), QPointF(20, 20), QPointF(20, 20));
+  QApplication::sendEvent(Sw(2), &enter);
+  EXPECT_EQ(Sw(2)->cursor().shape(), Qt::PointingHandCursor);
 
   Click(PgTitle());  // the page title chooses no switch
   ExpectChosen(3, 10);
