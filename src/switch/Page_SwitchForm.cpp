@@ -163,12 +163,15 @@ std::vector<const char*> TabOrder() {
 
 void Page_Switch::BuildForm() {
   ::BuildForm(this, SwitchForm());
-  // The title fields have no border: a switch title shows as a white strip
-  // and the page title merges into its white box.
+  // The title fields have no visible border: a switch title shows as a white
+  // strip and the page title merges into its white box. The border is there,
+  // white, so that the field with the focus can ring it without its text
+  // moving.
   for (int n = 0; n <= 10; ++n) {
     auto* field = Control<QLineEdit>(n < 10 ? RowName("TF_SwTitle", n + 1) : "TF_PgTitle");
     field->setFrame(false);
-    field->setStyleSheet(QStringLiteral("QLineEdit { color: #000000; background: #FFFFFF; border: none; }"));
+    field->setStyleSheet(QStringLiteral("QLineEdit { color: #000000; background: #FFFFFF; border: 1px solid #FFFFFF; }"
+                                        "QLineEdit:focus { border: 1px solid #0080FF; }"));
   }
   ChainTabOrder(this, TabOrder());
 }

@@ -2,6 +2,7 @@
 
 #include <QComboBox>
 #include <QFontInfo>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -170,6 +171,27 @@ TEST_F(SwitchForm, TitleFieldsTakeTwelveCharacters) {
     t->setFocus();
     QTest::keyClicks(t, "ABCDEFGHIJKLM");
     EXPECT_EQ(t->text(), "ABCDEFGHIJKL");
+  }
+}
+
+// The title fields show no border, yet the one with the focus is ringed,
+// so the keyboard's place is seen; the text stays where it was.
+TEST_F(SwitchForm, TheFocusedTitleFieldIsRinged) {
+  MakeNew();
+  ShowSwitchPage();
+  auto edge = [](QLineEdit* field) {
+    const QImage shot = field->grab().toImage();
+    return QColor(shot.pixel(0, shot.height() / 2));
+  };
+  for (QLineEdit* field : {SwTitle(1), SwTitle(10), PgTitle()}) {
+    SCOPED_TRACE(field->objectName().toStdString());
+    Dec()->setFocus();
+    EXPECT_EQ(edge(field), QColor(0xFF, 0xFF, 0xFF));
+    const QRect text = field->inputMethodQuery(Qt::ImCursorRectangle).toRect();
+    field->setFocus();
+    ASSERT_TRUE(field->hasFocus());
+    EXPECT_EQ(edge(field), QColor(0x00, 0x80, 0xFF));
+    EXPECT_EQ(field->inputMethodQuery(Qt::ImCursorRectangle).toRect(), text);
   }
 }
 
