@@ -6,150 +6,149 @@
 #include <QPushButton>
 #include <QTimer>
 
-#include "app/Fonts.h"
-#include "app/FormControls.h"
-#include "app/Shapes.h"
+#include "form/FormKit.h"
 #include "global/GlobalRecord.h"
 #include "model/Module1.h"
 
 namespace {
 
-enum class Kind { Frame, Title, Caption, Combo, Label, Button, Timer };
-// The frame that holds a control; Page for the frames, titles and the timer.
-enum class Group { Page, Midi, Audio, Others, Copy };
-enum class Face { None, Caption, Title, List, Small, Button };
+constexpr FormFace kCaptionFace{"Arial", 14, true};
+constexpr FormFace kTitleFace{"Arial", 18, true};
+constexpr FormFace kListFace{"Consolas", 14};
+constexpr FormFace kSmallFace{"System", 11};
+constexpr FormFace kButtonFace{"Arial", 0, true, true};
 
-struct FormRow {
-  const char* name;
-  Kind kind;
-  Group group;
-  const char* text;
-  QRect geometry;  // page coordinates, also inside a frame
-  Face face;
-  Qt::Alignment align;
-  int period = 0;  // timers only, in ms
-};
+constexpr const char* kPage = nullptr;
+constexpr const char* kMidi = "RoundRectangle1";
+constexpr const char* kAudio = "RoundRectangle2";
+constexpr const char* kOthers = "RoundRectangle3";
+constexpr const char* kCopy = "RoundRectangle4";
 
 constexpr Qt::Alignment kCentre = Qt::AlignHCenter;
-constexpr Qt::Alignment kLeft = Qt::AlignLeft;
-constexpr Qt::Alignment kRight = Qt::AlignRight;
 
-#define CAPTION(name, group, text, x, y, w) {name, Kind::Caption, group, text, {x, y, w, 20}, Face::Caption, kCentre}
-#define COMBO(name, group, x, y, w) {name, Kind::Combo, group, "", {x, y, w, 22}, Face::List, kLeft}
+FormRow Caption(const char* name, const char* frame, const char* text, int x, int y, int width) {
+  return {name, FormKind::Label, frame, {x, y, width, 20}, text, kCaptionFace, kCentre};
+}
+FormRow Combo(const char* name, const char* frame, int x, int y, int width) {
+  return {name, FormKind::ComboBox, frame, {x, y, width, 22}, "", kListFace};
+}
+FormRow Frame(const char* name, int x, int y, int width, int height) {
+  return {name, FormKind::Frame, kPage, {x, y, width, height}};
+}
+FormRow Title(const char* name, const char* text, int x, int y) {
+  return {name, FormKind::Label, kPage, {x, y, 100, 20}, text, kTitleFace};
+}
+FormRow CopyButton(const char* name, int y) {
+  return {name, FormKind::Button, kCopy, {1045, y, 80, 22}, "COPY", kButtonFace};
+}
 
 // The page's controls in the order they are created; a frame comes before
 // the controls that it holds.
-const FormRow kForm[] = {
+const std::vector<FormRow> kForm = {
     // MIDI panel.
-    {"RoundRectangle1", Kind::Frame, Group::Page, "", {0, 25, 360, 650}, Face::None, kLeft},
-    COMBO("CB_PcOffset", Group::Midi, 30, 70, 135),
-    COMBO("CB_MidiOutThru", Group::Midi, 195, 130, 135),
-    COMBO("CB_MidiMtcTx", Group::Midi, 30, 190, 135),
-    COMBO("CB_MidiMtcRx", Group::Midi, 195, 190, 135),
-    COMBO("CB_XpdlSource", Group::Midi, 30, 270, 135),
-    COMBO("CB_XpdlCh", Group::Midi, 195, 270, 135),
-    COMBO("CB_XpdlNumber", Group::Midi, 30, 330, 135),
-    COMBO("CB_XpdlMax", Group::Midi, 195, 330, 135),
-    COMBO("CB_XpdlMin", Group::Midi, 30, 390, 135),
-    COMBO("CB_XpdlRate", Group::Midi, 195, 390, 135),
-    COMBO("CB_TempoCh", Group::Midi, 30, 470, 135),
-    COMBO("CB_TempoNumber", Group::Midi, 195, 470, 135),
-    COMBO("CB_TempoOn", Group::Midi, 30, 530, 135),
-    COMBO("CB_TempoOff", Group::Midi, 195, 530, 135),
-    CAPTION("Label11", Group::Midi, "PC OFFSET", 13, 50, 160),
-    CAPTION("Label12", Group::Midi, "MIDI IN CHANNEL", 13, 110, 160),
-    CAPTION("Label13", Group::Midi, "MIDI OUT/THRU", 180, 110, 160),
-    CAPTION("Label14", Group::Midi, "TIME CLOCK TX", 13, 170, 160),
-    CAPTION("Label15", Group::Midi, "TIME CLOCK RX", 180, 170, 160),
-    CAPTION("Label16", Group::Midi, "XPDL SOURCE", 13, 250, 160),
-    CAPTION("Label17", Group::Midi, "XPDL CHANNEL", 180, 250, 160),
-    CAPTION("Label18", Group::Midi, "XPDL NUMBER", 13, 310, 160),
-    CAPTION("Label19", Group::Midi, "XPDL MAX VALUE", 180, 310, 160),
-    CAPTION("Label20", Group::Midi, "XPDL MIN VALUE", 13, 370, 160),
-    CAPTION("Label21", Group::Midi, "XPDL RATE", 180, 370, 160),
-    CAPTION("Label22", Group::Midi, "TEMPO.CC CHANNEL", 13, 450, 160),
-    CAPTION("Label23", Group::Midi, "TEMPO.CC NUMBER", 180, 450, 160),
-    CAPTION("Label24", Group::Midi, "TEMPO.CC ON VALUE", 13, 510, 160),
-    CAPTION("Label25", Group::Midi, "TEMPO.CC OFF VALUE", 180, 510, 160),
-    COMBO("CB_MidiInCh", Group::Midi, 30, 130, 135),
-    COMBO("CB_PauseCh", Group::Midi, 30, 610, 135),
-    COMBO("CB_PauseTime", Group::Midi, 195, 610, 135),
-    CAPTION("Label51", Group::Midi, "PAUSE MIDI CHANNEL", 13, 590, 160),
-    CAPTION("Label52", Group::Midi, "PAUSE TIME", 180, 590, 160),
+    Frame("RoundRectangle1", 0, 25, 360, 650),
+    Combo("CB_PcOffset", kMidi, 30, 70, 135),
+    Combo("CB_MidiOutThru", kMidi, 195, 130, 135),
+    Combo("CB_MidiMtcTx", kMidi, 30, 190, 135),
+    Combo("CB_MidiMtcRx", kMidi, 195, 190, 135),
+    Combo("CB_XpdlSource", kMidi, 30, 270, 135),
+    Combo("CB_XpdlCh", kMidi, 195, 270, 135),
+    Combo("CB_XpdlNumber", kMidi, 30, 330, 135),
+    Combo("CB_XpdlMax", kMidi, 195, 330, 135),
+    Combo("CB_XpdlMin", kMidi, 30, 390, 135),
+    Combo("CB_XpdlRate", kMidi, 195, 390, 135),
+    Combo("CB_TempoCh", kMidi, 30, 470, 135),
+    Combo("CB_TempoNumber", kMidi, 195, 470, 135),
+    Combo("CB_TempoOn", kMidi, 30, 530, 135),
+    Combo("CB_TempoOff", kMidi, 195, 530, 135),
+    Caption("Label11", kMidi, "PC OFFSET", 13, 50, 160),
+    Caption("Label12", kMidi, "MIDI IN CHANNEL", 13, 110, 160),
+    Caption("Label13", kMidi, "MIDI OUT/THRU", 180, 110, 160),
+    Caption("Label14", kMidi, "TIME CLOCK TX", 13, 170, 160),
+    Caption("Label15", kMidi, "TIME CLOCK RX", 180, 170, 160),
+    Caption("Label16", kMidi, "XPDL SOURCE", 13, 250, 160),
+    Caption("Label17", kMidi, "XPDL CHANNEL", 180, 250, 160),
+    Caption("Label18", kMidi, "XPDL NUMBER", 13, 310, 160),
+    Caption("Label19", kMidi, "XPDL MAX VALUE", 180, 310, 160),
+    Caption("Label20", kMidi, "XPDL MIN VALUE", 13, 370, 160),
+    Caption("Label21", kMidi, "XPDL RATE", 180, 370, 160),
+    Caption("Label22", kMidi, "TEMPO.CC CHANNEL", 13, 450, 160),
+    Caption("Label23", kMidi, "TEMPO.CC NUMBER", 180, 450, 160),
+    Caption("Label24", kMidi, "TEMPO.CC ON VALUE", 13, 510, 160),
+    Caption("Label25", kMidi, "TEMPO.CC OFF VALUE", 180, 510, 160),
+    Combo("CB_MidiInCh", kMidi, 30, 130, 135),
+    Combo("CB_PauseCh", kMidi, 30, 610, 135),
+    Combo("CB_PauseTime", kMidi, 195, 610, 135),
+    Caption("Label51", kMidi, "PAUSE MIDI CHANNEL", 13, 590, 160),
+    Caption("Label52", kMidi, "PAUSE TIME", 180, 590, 160),
     // AUDIO panel.
-    {"RoundRectangle2", Kind::Frame, Group::Page, "", {395, 25, 360, 401}, Face::None, kLeft},
-    COMBO("CB_Clickless", Group::Audio, 425, 70, 135),
-    COMBO("CB_Lp5Return", Group::Audio, 425, 130, 135),
-    COMBO("CB_Lp6Return", Group::Audio, 425, 190, 135),
-    COMBO("CB_Lp6Send", Group::Audio, 590, 190, 135),
-    COMBO("CB_FuncSwitch1", Group::Audio, 425, 250, 135),
-    COMBO("CB_FuncSwitch2", Group::Audio, 590, 250, 135),
-    COMBO("CB_IsoSource", Group::Audio, 425, 310, 135),
-    CAPTION("Label26", Group::Audio, "CLICKLESS", 408, 50, 160),
-    CAPTION("Label27", Group::Audio, "LOOP 5 RETURN", 408, 110, 160),
-    CAPTION("Label28", Group::Audio, "LOOP 6 RETURN", 408, 170, 160),
-    CAPTION("Label29", Group::Audio, "LOOP 6 SEND", 590, 170, 135),
-    CAPTION("Label30", Group::Audio, "FUNC. SWITCH 1", 408, 230, 160),
-    CAPTION("Label31", Group::Audio, "FUNC. SWITCH 2", 590, 230, 135),
-    CAPTION("Label32", Group::Audio, "ISO-OUT SOURCE", 408, 290, 160),
-    COMBO("CB_ParallelControl", Group::Audio, 425, 370, 135),
-    CAPTION("Label38", Group::Audio, "PARALLEL CONTROL", 410, 350, 160),
+    Frame("RoundRectangle2", 395, 25, 360, 401),
+    Combo("CB_Clickless", kAudio, 425, 70, 135),
+    Combo("CB_Lp5Return", kAudio, 425, 130, 135),
+    Combo("CB_Lp6Return", kAudio, 425, 190, 135),
+    Combo("CB_Lp6Send", kAudio, 590, 190, 135),
+    Combo("CB_FuncSwitch1", kAudio, 425, 250, 135),
+    Combo("CB_FuncSwitch2", kAudio, 590, 250, 135),
+    Combo("CB_IsoSource", kAudio, 425, 310, 135),
+    Caption("Label26", kAudio, "CLICKLESS", 408, 50, 160),
+    Caption("Label27", kAudio, "LOOP 5 RETURN", 408, 110, 160),
+    Caption("Label28", kAudio, "LOOP 6 RETURN", 408, 170, 160),
+    Caption("Label29", kAudio, "LOOP 6 SEND", 590, 170, 135),
+    Caption("Label30", kAudio, "FUNC. SWITCH 1", 408, 230, 160),
+    Caption("Label31", kAudio, "FUNC. SWITCH 2", 590, 230, 135),
+    Caption("Label32", kAudio, "ISO-OUT SOURCE", 408, 290, 160),
+    Combo("CB_ParallelControl", kAudio, 425, 370, 135),
+    Caption("Label38", kAudio, "PARALLEL CONTROL", 410, 350, 160),
     // OTHERS panel.
-    {"RoundRectangle3", Kind::Frame, Group::Page, "", {790, 25, 360, 401}, Face::None, kLeft},
-    COMBO("CB_OpMode", Group::Others, 820, 70, 135),
-    COMBO("CB_BnkSngPst", Group::Others, 820, 190, 135),
-    COMBO("CB_MaxPage", Group::Others, 820, 250, 135),
-    COMBO("CB_MaxBnk", Group::Others, 985, 250, 135),
-    CAPTION("Label33", Group::Others, "OPERATE MODE", 803, 50, 160),
-    CAPTION("Label34", Group::Others, "PRESET 2ND PRESS", 803, 110, 160),
-    CAPTION("Label35", Group::Others, "PRESET / BANK.SONG", 803, 170, 160),
-    CAPTION("Label36", Group::Others, "MAXIMUM PAGE", 803, 230, 160),
-    COMBO("CB_Pst2nd", Group::Others, 820, 130, 135),
-    CAPTION("Label37", Group::Others, "MAXIMUM BANK", 970, 230, 160),
-    COMBO("CB_ExtSwitch", Group::Others, 820, 310, 135),
-    CAPTION("Label53", Group::Others, "EXT SWITCHES", 803, 290, 160),
+    Frame("RoundRectangle3", 790, 25, 360, 401),
+    Combo("CB_OpMode", kOthers, 820, 70, 135),
+    Combo("CB_BnkSngPst", kOthers, 820, 190, 135),
+    Combo("CB_MaxPage", kOthers, 820, 250, 135),
+    Combo("CB_MaxBnk", kOthers, 985, 250, 135),
+    Caption("Label33", kOthers, "OPERATE MODE", 803, 50, 160),
+    Caption("Label34", kOthers, "PRESET 2ND PRESS", 803, 110, 160),
+    Caption("Label35", kOthers, "PRESET / BANK.SONG", 803, 170, 160),
+    Caption("Label36", kOthers, "MAXIMUM PAGE", 803, 230, 160),
+    Combo("CB_Pst2nd", kOthers, 820, 130, 135),
+    Caption("Label37", kOthers, "MAXIMUM BANK", 970, 230, 160),
+    Combo("CB_ExtSwitch", kOthers, 820, 310, 135),
+    Caption("Label53", kOthers, "EXT SWITCHES", 803, 290, 160),
     // Titles above the three settings panels.
-    {"Lb1", Kind::Title, Group::Page, "MIDI", {30, 0, 100, 20}, Face::Title, kLeft},
-    {"Lb2", Kind::Title, Group::Page, "AUDIO", {425, 0, 100, 20}, Face::Title, kLeft},
-    {"Lb3", Kind::Title, Group::Page, "OTHERS", {820, 0, 100, 20}, Face::Title, kLeft},
+    Title("Lb1", "MIDI", 30, 0),
+    Title("Lb2", "AUDIO", 425, 0),
+    Title("Lb3", "OTHERS", 820, 0),
     // COPY panel.
-    {"RoundRectangle4", Kind::Frame, Group::Page, "", {395, 482, 755, 193}, Face::None, kLeft},
-    {"Label39", Kind::Label, Group::Copy, "PRESET COPY", {405, 522, 110, 20}, Face::Caption, kRight},
-    {"Label40", Kind::Label, Group::Copy, "SONG COPY", {405, 577, 110, 20}, Face::Caption, kRight},
-    {"Label41", Kind::Label, Group::Copy, "SET COPY", {405, 632, 110, 20}, Face::Caption, kRight},
-    COMBO("CB_CopyPreset1", Group::Copy, 525, 520, 110),
-    COMBO("CB_CopyPreset2", Group::Copy, 650, 520, 100),
-    COMBO("CB_CopyPreset4", Group::Copy, 915, 520, 110),
-    COMBO("CB_CopyPreset3", Group::Copy, 785, 520, 110),
-    COMBO("CB_CopySong1", Group::Copy, 586, 575, 110),
-    COMBO("CB_CopySong2", Group::Copy, 858, 575, 110),
-    COMBO("CB_CopySet1", Group::Copy, 586, 630, 110),
-    COMBO("CB_CopySet2", Group::Copy, 858, 630, 110),
-    {"Label42", Kind::Label, Group::Copy, "SOURCE", {520, 500, 110, 20}, Face::Caption, kCentre},
-    {"Label43", Kind::Label, Group::Copy, "DESTINATION", {850, 500, 110, 20}, Face::Caption, kCentre},
-    {"Btn_CopyPreset", Kind::Button, Group::Copy, "COPY", {1045, 520, 80, 22}, Face::Button, kLeft},
-    {"Btn_CopySong", Kind::Button, Group::Copy, "COPY", {1045, 575, 80, 22}, Face::Button, kLeft},
-    {"Btn_CopySet", Kind::Button, Group::Copy, "COPY", {1045, 630, 80, 22}, Face::Button, kLeft},
-    {"Label44", Kind::Label, Group::Copy, "AREA", {640, 500, 110, 20}, Face::Caption, kCentre},
-    {"Label45", Kind::Label, Group::Copy, "FROM", {788, 500, 40, 20}, Face::Small, kCentre},
-    {"Label46", Kind::Label, Group::Copy, "TO", {990, 500, 40, 20}, Face::Small, kCentre},
-    {"Label47", Kind::Label, Group::Copy, "~", {898, 522, 15, 20}, Face::Caption, kCentre},
-    {"Label48", Kind::Label, Group::Copy, ">>", {753, 522, 30, 20}, Face::Caption, kCentre},
-    {"Label49", Kind::Label, Group::Copy, ">>", {753, 577, 30, 20}, Face::Caption, kCentre},
-    {"Label50", Kind::Label, Group::Copy, ">>", {753, 632, 30, 20}, Face::Caption, kCentre},
-    {"Lb4", Kind::Title, Group::Page, "COPY", {425, 457, 100, 20}, Face::Title, kLeft},
-    {"Timer1", Kind::Timer, Group::Page, "", {}, Face::None, kLeft, 100},
+    Frame("RoundRectangle4", 395, 482, 755, 193),
+    {"Label39", FormKind::Label, kCopy, {405, 522, 110, 20}, "PRESET COPY", kCaptionFace, Qt::AlignRight},
+    {"Label40", FormKind::Label, kCopy, {405, 577, 110, 20}, "SONG COPY", kCaptionFace, Qt::AlignRight},
+    {"Label41", FormKind::Label, kCopy, {405, 632, 110, 20}, "SET COPY", kCaptionFace, Qt::AlignRight},
+    Combo("CB_CopyPreset1", kCopy, 525, 520, 110),
+    Combo("CB_CopyPreset2", kCopy, 650, 520, 100),
+    Combo("CB_CopyPreset4", kCopy, 915, 520, 110),
+    Combo("CB_CopyPreset3", kCopy, 785, 520, 110),
+    Combo("CB_CopySong1", kCopy, 586, 575, 110),
+    Combo("CB_CopySong2", kCopy, 858, 575, 110),
+    Combo("CB_CopySet1", kCopy, 586, 630, 110),
+    Combo("CB_CopySet2", kCopy, 858, 630, 110),
+    Caption("Label42", kCopy, "SOURCE", 520, 500, 110),
+    Caption("Label43", kCopy, "DESTINATION", 850, 500, 110),
+    CopyButton("Btn_CopyPreset", 520),
+    CopyButton("Btn_CopySong", 575),
+    CopyButton("Btn_CopySet", 630),
+    Caption("Label44", kCopy, "AREA", 640, 500, 110),
+    {"Label45", FormKind::Label, kCopy, {788, 500, 40, 20}, "FROM", kSmallFace, kCentre},
+    {"Label46", FormKind::Label, kCopy, {990, 500, 40, 20}, "TO", kSmallFace, kCentre},
+    Caption("Label47", kCopy, "~", 898, 522, 15),
+    Caption("Label48", kCopy, ">>", 753, 522, 30),
+    Caption("Label49", kCopy, ">>", 753, 577, 30),
+    Caption("Label50", kCopy, ">>", 753, 632, 30),
+    Title("Lb4", "COPY", 425, 457),
+    {"Timer1", FormKind::Timer, kPage, {}, "", {}, Qt::AlignLeft, 100},
 };
-
-#undef CAPTION
-#undef COMBO
-
-const char* const kGroupFrame[] = {nullptr, "RoundRectangle1", "RoundRectangle2", "RoundRectangle3",
-                                   "RoundRectangle4"};
 
 // Keyboard order: MIDI (MIDI IN CHANNEL after the TEMPO.CC settings), AUDIO,
 // OTHERS (PRESET 2ND PRESS fifth), COPY (TO before FROM).
-const char* const kTabOrder[] = {
+const std::vector<const char*> kTabOrder = {
     "CB_PcOffset",    "CB_MidiOutThru", "CB_MidiMtcTx",   "CB_MidiMtcRx",       "CB_XpdlSource",
     "CB_XpdlCh",      "CB_XpdlNumber",  "CB_XpdlMax",     "CB_XpdlMin",         "CB_XpdlRate",
     "CB_TempoCh",     "CB_TempoNumber", "CB_TempoOn",     "CB_TempoOff",        "CB_MidiInCh",
@@ -160,52 +159,10 @@ const char* const kTabOrder[] = {
     "CB_CopySong1",   "CB_CopySong2",   "CB_CopySet1",    "CB_CopySet2",        "Btn_CopyPreset",
     "Btn_CopySong",   "Btn_CopySet"};
 
-QFont FontOf(Face face) {
-  switch (face) {
-    case Face::Caption: return FormFont("Arial", 14, true);
-    case Face::Title: return FormFont("Arial", 18, true);
-    case Face::List: return FormFont("Consolas", 14);
-    case Face::Small: return FormFont("System", 11);
-    case Face::Button: return FormFont("Arial", 0, true, true);
-    case Face::None: break;
-  }
-  return FormFont("System", 0);
-}
-
-QObject* MakeControl(const FormRow& row, QWidget* parent, QPoint origin) {
-  const QString text = QString::fromUtf8(row.text);
-  const QRect at = row.geometry.translated(-origin);
-  QWidget* w = nullptr;
-  switch (row.kind) {
-    case Kind::Timer: {
-      auto* t = new QTimer(parent);
-      t->setObjectName(QString::fromLatin1(row.name));
-      t->setInterval(row.period);
-      t->setSingleShot(false);
-      return t;
-    }
-    case Kind::Frame: w = MakeFrame(parent, row.name, at); break;
-    case Kind::Combo: w = MakeListCombo(parent, row.name, at); break;
-    case Kind::Button: {
-      auto* b = MakeButton(parent, row.name, text, at);
-      b->setDefault(false);
-      b->setAutoDefault(false);
-      w = b;
-      break;
-    }
-    case Kind::Title:
-    case Kind::Caption:
-    case Kind::Label: w = MakeCaption(parent, row.name, text, at, row.align); break;
-  }
-  if (row.face != Face::None) w->setFont(FontOf(row.face));
-  return w;
-}
+const QColor kDim(0x2F, 0x2F, 0x2F);
 
 // Captions of settings that an enable rule switches off are drawn dim.
-void SetCaptionColour(QLabel* label, bool available) {
-  label->setStyleSheet(available ? QStringLiteral("color: #FFFFFF; background: transparent;")
-                                 : QStringLiteral("color: #2F2F2F; background: transparent;"));
-}
+void SetAvailable(QLabel* caption, bool available) { SetCaptionColour(caption, available ? kFormInk : kDim); }
 
 // Shows row `row` of `box`, or no row and no text when `row` is -1. Runs no
 // handler.
@@ -246,7 +203,7 @@ void ApplyXpdlRule() {
   const bool on = GlobalRecord::XpdlEnabled(Module1.SelectGlobal_CB[GlobalRecord::XpdlSource]->currentIndex());
   for (int i = 0; i < GlobalRecord::XpdlDependentCount; ++i) {
     Module1.SelectGlobal_CB[GlobalRecord::XpdlFirstDependent + i]->setEnabled(on);
-    SetCaptionColour(Module1.SelectGlobal_LL[i], on);
+    SetAvailable(Module1.SelectGlobal_LL[i], on);
   }
 }
 
@@ -254,7 +211,7 @@ void ApplyPauseRule() {
   const bool on =
       GlobalRecord::PauseTimeEnabled(Module1.SelectGlobal_CB[GlobalRecord::PauseChannel]->currentIndex());
   Module1.SelectGlobal_CB[GlobalRecord::PauseTime]->setEnabled(on);
-  SetCaptionColour(Module1.SelectGlobal_LLL[1], on);
+  SetAvailable(Module1.SelectGlobal_LLL[1], on);
 }
 
 // MAXIMUM BANK's rows for the presets per bank of the record, with the
@@ -277,23 +234,9 @@ Page_Global::Page_Global(QWidget* parent) : QWidget(parent) {
 }
 
 void Page_Global::BuildForm() {
-  for (const FormRow& row : kForm) {
-    QWidget* holder = this;
-    QPoint origin;
-    if (row.group != Group::Page) {
-      holder = findChild<QWidget*>(QString::fromLatin1(kGroupFrame[static_cast<int>(row.group)]));
-      origin = holder->pos();
-    }
-    MakeControl(row, holder, origin);
-  }
+  ::BuildForm(this, kForm);
   Timer1 = Control<QTimer>(QStringLiteral("Timer1"));
-
-  QWidget* previous = nullptr;
-  for (const char* name : kTabOrder) {
-    QWidget* w = findChild<QWidget*>(QString::fromLatin1(name));
-    if (previous != nullptr) setTabOrder(previous, w);
-    previous = w;
-  }
+  ChainTabOrder(this, kTabOrder);
 }
 
 void Page_Global::ResetPageProperties() {}
@@ -327,26 +270,6 @@ void Page_Global::CB_Setting_TextChanged(int index) {
   if (!SnapToRow(Module1.SelectGlobal_CB[static_cast<std::size_t>(index)])) return;
   ChangedGlobalCB(index);
 }
-
-namespace {
-
-// A row picked from the list acts at once; typed text is judged when the
-// user has finished typing (Return, or the focus leaves the box).
-template <typename Handler>
-void BindTypedText(QComboBox* box, QObject* context, Handler handler) {
-  QObject::connect(box, &QComboBox::activated, context, [box, handler] {
-    box->setProperty("typed", false);
-    handler();
-  });
-  QObject::connect(box->lineEdit(), &QLineEdit::textEdited, box, [box] { box->setProperty("typed", true); });
-  QObject::connect(box->lineEdit(), &QLineEdit::editingFinished, context, [box, handler] {
-    if (!box->property("typed").toBool()) return;
-    box->setProperty("typed", false);
-    handler();
-  });
-}
-
-}  // namespace
 
 void Page_Global::BindHandlers() {
   for (int i = 0; i < GlobalRecord::SettingCount; ++i) {
