@@ -7,6 +7,7 @@
 #include <QTimer>
 
 #include "form/FormKit.h"
+#include "global/ComboRows.h"
 #include "global/GlobalRecord.h"
 #include "model/Module1.h"
 
@@ -164,41 +165,6 @@ const QColor kDim(0x2F, 0x2F, 0x2F);
 // Captions of settings that an enable rule switches off are drawn dim.
 void SetAvailable(QLabel* caption, bool available) { SetCaptionColour(caption, available ? kFormInk : kDim); }
 
-// Shows row `row` of `box`, or no row and no text when `row` is -1. Runs no
-// handler.
-void ShowRow(QComboBox* box, int row) {
-  const QSignalBlocker block(box);
-  if (row < 0 || row >= box->count()) {
-    box->setCurrentIndex(-1);
-    box->setEditText(QString());
-    return;
-  }
-  box->setCurrentIndex(row);
-  box->setEditText(box->itemText(row));
-}
-
-// The row rule: the first row whose text equals the box's text, else row 0
-// with its text. False when the box has no rows to fall back to.
-bool SnapToRow(QComboBox* box) {
-  if (box->count() == 0) return false;
-  const QString text = box->currentText();
-  int found = 0;
-  for (int i = 0; i < box->count(); ++i) {
-    if (GlobalRecord::RowTextEquals(text, box->itemText(i))) {
-      found = i;
-      break;
-    }
-  }
-  ShowRow(box, found);
-  return true;
-}
-
-void Refill(QComboBox* box, const QStringList& rows) {
-  const QSignalBlocker block(box);
-  box->clear();
-  box->addItems(rows);
-}
-
 void ApplyXpdlRule() {
   const bool on = GlobalRecord::XpdlEnabled(Module1.SelectGlobal_CB[GlobalRecord::XpdlSource]->currentIndex());
   for (int i = 0; i < GlobalRecord::XpdlDependentCount; ++i) {
@@ -218,8 +184,8 @@ void ApplyPauseRule() {
 // stored maximum bank shown (at most the bank limit).
 void RebuildMaxBank() {
   QComboBox* box = Module1.SelectGlobal_CB[GlobalRecord::MaxBank];
-  Refill(box, GlobalRecord::MaxBankRows(Module1.DataGlobal[GlobalRecord::PerBankByte]));
-  ShowRow(box, GlobalRecord::ShownRow(Module1.DataGlobal, GlobalRecord::MaxBank));
+  ComboRows::Refill(box, GlobalRecord::MaxBankRows(Module1.DataGlobal[GlobalRecord::PerBankByte]));
+  ComboRows::ShowRow(box, GlobalRecord::ShownRow(Module1.DataGlobal, GlobalRecord::MaxBank));
 }
 
 }  // namespace
@@ -244,17 +210,17 @@ void Page_Global::ResetPageProperties() {}
 void Page_Global::FillGlobalControls() {
   const std::int64_t perBank = Module1.DataGlobal[GlobalRecord::PerBankByte];
   for (int i = 0; i < GlobalRecord::SettingCount; ++i)
-    Refill(Module1.SelectGlobal_CB[i], GlobalRecord::SettingRows(i, perBank));
-  for (int j = 0; j < GlobalRecord::CopyCount; ++j) Refill(Module1.SelectCopy_CB[j], GlobalRecord::CopyRows(j));
+    ComboRows::Refill(Module1.SelectGlobal_CB[i], GlobalRecord::SettingRows(i, perBank));
+  for (int j = 0; j < GlobalRecord::CopyCount; ++j) ComboRows::Refill(Module1.SelectCopy_CB[j], GlobalRecord::CopyRows(j));
 }
 
 void Page_Global::IniDisplayGlobalCB() {
   const GlobalRecord::Record snapshot = Module1.DataGlobal;
   for (int i = 0; i < GlobalRecord::SettingCount; ++i)
-    ShowRow(Module1.SelectGlobal_CB[i], GlobalRecord::ShownRow(snapshot, i));
+    ComboRows::ShowRow(Module1.SelectGlobal_CB[i], GlobalRecord::ShownRow(snapshot, i));
   ApplyXpdlRule();
   ApplyPauseRule();
-  for (int j = 0; j < GlobalRecord::CopyCount; ++j) ShowRow(Module1.SelectCopy_CB[j], 0);
+  for (int j = 0; j < GlobalRecord::CopyCount; ++j) ComboRows::ShowRow(Module1.SelectCopy_CB[j], 0);
 }
 
 void Page_Global::ChangedGlobalCB(std::int64_t index) {
@@ -267,7 +233,7 @@ void Page_Global::ChangedGlobalCB(std::int64_t index) {
 }
 
 void Page_Global::CB_Setting_TextChanged(int index) {
-  if (!SnapToRow(Module1.SelectGlobal_CB[static_cast<std::size_t>(index)])) return;
+  if (!ComboRows::SnapToRow(Module1.SelectGlobal_CB[static_cast<std::size_t>(index)])) return;
   ChangedGlobalCB(index);
 }
 
@@ -276,4 +242,5 @@ void Page_Global::BindHandlers() {
     QComboBox* box = Control<QComboBox>(QString::fromLatin1(GlobalRecord::kSettings[i].combo));
     BindTypedText(box, this, [this, i] { CB_Setting_TextChanged(i); });
   }
+  BindCopyHandlers();
 }

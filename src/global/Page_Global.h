@@ -59,4 +59,5 @@ class Page_Global : public QWidget {
  private:
   void BuildForm();
   void BindHandlers();
+  void BindCopyHandlers();  // Page_GlobalCopy.cpp
 };
