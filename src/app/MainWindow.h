@@ -59,6 +59,19 @@ class MainWindow : public QWidget {
   void DisplayFull();
   void Area_Logo_DoubleClick(int x, int y);
 
+  // ---- What the pages ask of each other (MainWindowServices.cpp).
+  // Starts an operation's status display: `text`, the bar at 0 and "0 %".
+  // The status to come back to is saved in Connect_Status unless a timed
+  // status reset (the Connect page's or the copy animation's) is still
+  // pending: the label then shows that operation's text, not the status.
+  void StatusBegin(const QString& text);
+  // Whether a timed status display will still put Connect_Status back.
+  bool StatusResetPending() const;
+  // Redraws the pages that show copied records: after a preset copy the
+  // Preset page, then the Song/Set page (which lists the presets); after a
+  // song or set copy the Song/Set page alone.
+  void DisplayAfterCopy(bool presetsCopied);
+
   // Bit helpers for the pages.
   static std::int64_t BitTest(std::int64_t value, int bit);
   static std::int64_t BitClear(std::int64_t value, int bit);

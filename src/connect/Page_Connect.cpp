@@ -162,13 +162,7 @@ void Page_Connect::BindHandlers() {
   BindTypedText(CB_Area3, this, [this] { CB_Area3_TextChanged(); });
 }
 
-void Page_Connect::StatusBegin(const QString& text) {
-  MainWindow* main = MainWindow::Main();
-  if (!Tmr_Disp->isActive()) Module1.Connect_Status = main->Label_Connect()->text();
-  main->Label_Connect()->setText(text);
-  main->ProgressBar1()->setValue(0);
-  main->Label_Percent()->setText(QStringLiteral("0 %"));
-}
+void Page_Connect::StatusBegin(const QString& text) { MainWindow::Main()->StatusBegin(text); }
 
 void Page_Connect::StatusDone() {
   MainWindow* main = MainWindow::Main();

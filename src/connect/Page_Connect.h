@@ -130,9 +130,8 @@ class Page_Connect : public QWidget {
   void Btn_Show_Action();
 
   // ---- Status display of an operation.
-  // Saves the status text for the reset (unless a reset is already pending:
-  // then the label holds an operation's text, not the real status), shows
-  // `text` and 0 %.
+  // Shows `text` and 0 % through the main window's one status rule, which
+  // the copy animation of the Global page shares.
   void StatusBegin(const QString& text);
   // Shows 100 % and starts the 2-second reset.
   void StatusDone();
