@@ -25,6 +25,7 @@ class PageTransferHost : public TransferHost {
 
   QString StatusText() const override { return MainWindow::Main()->Label_Connect()->text(); }
   void SetStatusText(const QString& text) override { MainWindow::Main()->Label_Connect()->setText(text); }
+  bool StatusResetPending() const override { return MainWindow::Main()->StatusResetPending(); }
   void SetProgress(int value) override { MainWindow::Main()->ProgressBar1()->setValue(value); }
   void SetPercentText(const QString& text) override { MainWindow::Main()->Label_Percent()->setText(text); }
   void SetCounterText(const QString& text) override { MainWindow::Main()->LabelS()->setText(text); }

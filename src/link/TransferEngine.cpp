@@ -126,7 +126,7 @@ void TransferEngine::SaveStatus() {
   // While a status reset is pending the label shows the last operation's
   // text ("Loading...", "Opening..."), not the status to come back to; the
   // job start cancels that reset, so the text saved for it stays in force.
-  if (!host_.TimerActive(LinkTimer::Disp)) s_.Connect_Status = host_.StatusText();
+  if (!host_.StatusResetPending()) s_.Connect_Status = host_.StatusText();
 }
 
 void TransferEngine::StoreFirmware(const FirmwareLines& lines) {

@@ -69,6 +69,9 @@ class TransferHost {
   // Timers: on (re)starts a timer's period from now, off stops it.
   virtual void SetTimer(LinkTimer timer, bool on) = 0;
   virtual bool TimerActive(LinkTimer timer) const = 0;
+  // True while some page will still put a saved status text back (the
+  // display reset here, or another page's own animation).
+  virtual bool StatusResetPending() const { return TimerActive(LinkTimer::Disp); }
   // The period of the send and receive timers.
   virtual void SetStepPeriod(int ms) = 0;
 };

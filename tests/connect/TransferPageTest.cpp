@@ -15,6 +15,7 @@
 #include <algorithm>
 
 #include "connect/Page_Connect.h"
+#include "global/Page_Global.h"
 #include "link/SysExMessages.h"
 #include "support/AppFixture.h"
 #include "support/ScriptedPrompts.h"
@@ -330,6 +331,28 @@ TEST_F(TransferPageTest, FirmwareAndUpdateRefuseOnePortAlone) {
   }
   EXPECT_EQ(prompts.fileTypes.size(), 1);
   EXPECT_TRUE(unit->FirmwareLines.empty());
+}
+
+// A job started while a copy on the Global page still shows "Copying..."
+// must not take that text for the status to come back to.
+TEST_F(TransferPageTest, JobDuringTheCopyAnimationKeepsTheRealStatus) {
+  ScriptedPrompts prompts;
+  Connect();
+  const QString connected = main->Label_Connect()->text();
+  Click(page->Btn_Load);
+  ASSERT_TRUE(RunJob());
+  page->Tmr_Disp_Action();
+  ASSERT_EQ(main->Label_Connect()->text(), connected);
+
+  Page_Global* global = main->Page_Global1();
+  prompts.confirmAnswers = {true, true};
+  global->Btn_CopySong_Action();
+  ASSERT_EQ(main->Label_Connect()->text(), QStringLiteral("Copying..."));
+  Click(page->Btn_Load);
+  ASSERT_TRUE(RunJob());
+  for (int tick = 0; tick < 100 && global->Timer1->isActive(); ++tick) global->Timer1_Action();
+  page->Tmr_Disp_Action();
+  EXPECT_EQ(main->Label_Connect()->text(), connected);
 }
 
 }  // namespace
