@@ -67,10 +67,10 @@ QString SetSlotRow(int slot, int song, const QString& title) {
          (known ? title : kBlankTitle);
 }
 
-QString PresetListRow(int preset) {
-  return QStringLiteral("     PRESET ") + Digits(preset + 1, 3) + QStringLiteral("  :  ") +
-         PresetTitleText(preset);
+QString PresetListRow(int preset, const QString& title) {
+  return QStringLiteral("     PRESET ") + Digits(preset + 1, 3) + QStringLiteral("  :  ") + title;
 }
+QString PresetListRow(int preset) { return PresetListRow(preset, PresetTitleText(preset)); }
 
 QStringList TempoListRows() {
   QStringList rows;

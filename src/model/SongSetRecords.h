@@ -77,6 +77,7 @@ QString SetSlotRow(int slot, int song, const QString& title);
 // The preset list's row of preset 0..639 and the tempo list's rows (the
 // same texts as the Preset page's lists).
 QString PresetListRow(int preset);
+QString PresetListRow(int preset, const QString& title);
 QStringList TempoListRows();
 
 // Row texts from the memory images.
