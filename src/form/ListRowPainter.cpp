@@ -37,6 +37,10 @@ void ListRowPainter::paint(QPainter* painter, const QStyleOptionViewItem& option
 void PaintRowsDark(QListWidget* list) {
   list->setItemDelegate(new ListRowPainter(list));
   QPalette pal = list->palette();
-  pal.setColor(QPalette::Base, ListRowPainter::RowBackground());
+  for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive})
+    pal.setColor(group, QPalette::Base, ListRowPainter::RowBackground());
+  // The highlight keeps its colour when the list loses the focus, so the
+  // chosen row stays readable as dark text.
+  pal.setColor(QPalette::Inactive, QPalette::Highlight, pal.color(QPalette::Active, QPalette::Highlight));
   list->setPalette(pal);
 }

@@ -23,5 +23,6 @@ class ListRowPainter : public QStyledItemDelegate {
   void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
 };
 
-// Gives `list` its rows' painter and the dark ground below its last row.
+// Gives `list` its rows' painter and the dark ground below its last row;
+// every list box of the kit (MakeListBox) has it.
 void PaintRowsDark(QListWidget* list);

@@ -5,7 +5,7 @@
 #include <QListWidget>
 #include <gtest/gtest.h>
 
-#include "app/Fonts.h"
+#include "form/Fonts.h"
 #include "form/ListRowPainter.h"
 
 namespace {

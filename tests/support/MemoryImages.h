@@ -4,6 +4,7 @@
 
 #include <QByteArray>
 
+#include <algorithm>
 #include <random>
 #include <vector>
 
@@ -35,6 +36,12 @@ inline void FillRandom(unsigned seed, int maxValue = 127) {
       for (int n = 0; n < Codec::RecordBytes[t]; ++n) r[n] = static_cast<Byte>(dist(rng));
     }
   }
+}
+
+// Sets every used record byte to `value`.
+inline void Fill(Byte value) {
+  for (int t = 0; t < Codec::BlockTypeCount; ++t)
+    for (int i = 0; i < Codec::ItemCount[t]; ++i) std::fill_n(Codec::RecordData(t, i), Codec::RecordBytes[t], value);
 }
 
 // The dump image of the memory images as they stand (what SAVE writes).
