@@ -46,6 +46,15 @@ QString SetTitleText(int set) {
   return TitleField::Text(SetRecord(set) + SetTitleAt);
 }
 
+QString SongTitleShown(int song) {
+  if (!InRange(song, 0, Mem::SongCount - 1)) return {};
+  return TitleField::Shown(SongRecord(song) + SongTitleAt);
+}
+QString SetTitleShown(int set) {
+  if (!InRange(set, 0, Mem::SetCount - 1)) return {};
+  return TitleField::Shown(SetRecord(set) + SetTitleAt);
+}
+
 QString SongListRow(int song, const QString& title) {
   return QStringLiteral("      SONG ") + Digits(song + 1, 3) + QStringLiteral("  :  ") + title;
 }
@@ -97,7 +106,7 @@ SongView ViewSong(int song) {
   const SongSlot first = ReadSongSlot(song, 0);
   v.presetRow = PresetRowOf(first.preset);
   v.tempoRow = TempoRowOf(first.tempoCode);
-  if (InRange(song, 0, Mem::SongCount - 1)) v.title = TitleField::Shown(SongRecord(song) + SongTitleAt);
+  v.title = SongTitleShown(song);
   return v;
 }
 
@@ -105,7 +114,7 @@ SetView ViewSet(int set) {
   SetView v;
   for (int m = 0; m < SetSlotsShown; ++m) v.slotRows << SetSlotRowOf(set, m);
   v.songRow = SongRowOf(ReadSetSlot(set, 0));
-  if (InRange(set, 0, Mem::SetCount - 1)) v.title = TitleField::Shown(SetRecord(set) + SetTitleAt);
+  v.title = SetTitleShown(set);
   return v;
 }
 

@@ -64,6 +64,9 @@ inline int RepairRow(int row, int last) { return row >= 0 && row <= last ? row :
 QString PresetTitleText(int preset);  // 0..640
 QString SongTitleText(int song);      // 0..479
 QString SetTitleText(int set);        // 0..59
+// The title as a title field shows it: trimmed at both ends.
+QString SongTitleShown(int song);
+QString SetTitleShown(int set);
 
 // Row texts from their pieces; `title` is the 12-character title part (the
 // stored title text, or a typed title behind its leading blanks).

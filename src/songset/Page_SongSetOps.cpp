@@ -113,12 +113,12 @@ void Page_SongSet::IniDisplaySongSet() {
 
 void Page_SongSet::DisplaySongTitle(int song) {
   if (!TablesReady()) return;
-  Title(kSongTitle)->setText(SongSet::ViewSong(song).title);
+  Title(kSongTitle)->setText(SongSet::SongTitleShown(song));
 }
 
 void Page_SongSet::DisplaySetTitle(int set) {
   if (!TablesReady()) return;
-  Title(kSetTitle)->setText(SongSet::ViewSet(set).title);
+  Title(kSetTitle)->setText(SongSet::SetTitleShown(set));
 }
 
 void Page_SongSet::FillPresetInSong() {
@@ -140,8 +140,9 @@ void Page_SongSet::ShowPresetTitle(int preset, const QString& typed) {
   const QString rowTitle = TitleField::RowTitle(TitlePart(typed));
   SetRowText(List(kAvPreset), preset, SongSet::PresetListRow(preset, rowTitle));
   const int song = SelectedRow(List(kSongList));
+  if (!InRange(song, kLastSong)) return;
   for (int i = 0; i < SongSet::SongSlotsShown; ++i) {
-    if (SongSet::ReadSongSlot(song, i).preset == preset && InRange(song, kLastSong))
+    if (SongSet::ReadSongSlot(song, i).preset == preset)
       SetRowText(List(kPresetInSong), i, SongSet::SongSlotRow(i, preset, rowTitle));
   }
 }
