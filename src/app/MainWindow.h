@@ -59,10 +59,6 @@ class MainWindow : public QWidget {
   void DisplayFull();
   void Area_Logo_DoubleClick(int x, int y);
 
-  // A preset title typed on the Preset page: the Song/Set rows that name the
-  // preset show it (the rows only; the Preset page stores the title).
-  void PresetTitleChanged(int preset, const QString& typed);
-
   // Bit helpers for the pages.
   static std::int64_t BitTest(std::int64_t value, int bit);
   static std::int64_t BitClear(std::int64_t value, int bit);

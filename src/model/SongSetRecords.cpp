@@ -30,12 +30,13 @@ int ReadSetSlot(int set, int slot) {
 int PresetRowOf(int preset) { return InRange(preset, 0, AvPresetRows - 1) ? preset : NoRow; }
 int SongRowOf(int song) { return InRange(song, 0, Mem::SongCount - 1) ? song : NoRow; }
 int TempoRowOf(int tempoCode) {
-  return InRange(tempoCode, TempoCodeGlobal, TempoCodeLast) ? tempoCode - TempoCodeGlobal : NoRow;
+  const int row = PresetRecord::TempoRow(tempoCode);
+  return row >= 0 ? row : NoRow;
 }
 
 QString PresetTitleText(int preset) {
   if (!InRange(preset, 0, Mem::PresetCount - 1)) return {};
-  return TitleField::Text(Module1.DataPreset[static_cast<std::size_t>(preset)].data() + PresetTitleAt);
+  return TitleField::Text(Module1.DataPreset[static_cast<std::size_t>(preset)].data() + PresetRecord::Title);
 }
 QString SongTitleText(int song) {
   if (!InRange(song, 0, Mem::SongCount - 1)) return {};
@@ -76,18 +77,8 @@ QString SetSlotRow(int slot, int song, const QString& title) {
          (known ? title : kBlankTitle);
 }
 
-QString PresetListRow(int preset, const QString& title) {
-  return QStringLiteral("     PRESET ") + Digits(preset + 1, 3) + QStringLiteral("  :  ") + title;
-}
+QString PresetListRow(int preset, const QString& title) { return PresetRecord::PresetListHead(preset) + title; }
 QString PresetListRow(int preset) { return PresetListRow(preset, PresetTitleText(preset)); }
-
-QStringList TempoListRows() {
-  QStringList rows;
-  rows.reserve(TempoRows);
-  rows << QStringLiteral("    GLB");
-  for (int bpm = TempoCodeGlobal + 1; bpm <= TempoCodeLast; ++bpm) rows << QStringLiteral("    ") + Digits(bpm, 3);
-  return rows;
-}
 
 QString SongListRow(int song) { return SongListRow(song, SongTitleText(song)); }
 QString SetListRow(int set) { return SetListRow(set, SetTitleText(set)); }

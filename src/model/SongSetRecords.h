@@ -13,6 +13,7 @@
 #include <QStringList>
 
 #include "model/Module1.h"
+#include "model/PresetRecord.h"
 
 namespace SongSet {
 
@@ -20,12 +21,8 @@ constexpr int SongSlotsShown = 5;
 constexpr int SetSlotsShown = 48;
 constexpr int SongTitleAt = 48;
 constexpr int SetTitleAt = 112;
-constexpr int PresetTitleAt = 112;
 // The available presets list has no row for the global preset (index 640).
 constexpr int AvPresetRows = 640;
-constexpr int TempoCodeGlobal = 39;  // "    GLB"
-constexpr int TempoCodeLast = 209;
-constexpr int TempoRows = TempoCodeLast - TempoCodeGlobal + 1;  // 171
 
 // What a list shows for a stored value that has none of its rows.
 constexpr int NoRow = -1;
@@ -53,7 +50,7 @@ int ReadSetSlot(int set, int slot);
 // The row of a stored value in its list, or NoRow.
 int PresetRowOf(int preset);     // LB_AvPreset
 int SongRowOf(int song);         // LB_AvSong
-int TempoRowOf(int tempoCode);   // CB_BpmSong
+int TempoRowOf(int tempoCode);   // CB_BpmSong (the preset record's tempo list)
 
 // A list row keeps a selection only in 0..last; any other selection (none
 // included) becomes the last row.
@@ -81,7 +78,6 @@ QString SetSlotRow(int slot, int song, const QString& title);
 // same texts as the Preset page's lists).
 QString PresetListRow(int preset);
 QString PresetListRow(int preset, const QString& title);
-QStringList TempoListRows();
 
 // Row texts from the memory images.
 QString SongListRow(int song);
@@ -109,7 +105,7 @@ SetView ViewSet(int set);
 // Stores. Each checks its record and slot and writes nothing for one out of
 // range, nor for a value the lists could not have offered.
 void StoreSlotPreset(int song, int slot, int preset);   // preset 0..639
-void StoreSlotTempo(int song, int slot, int tempoCode); // 39..209
+void StoreSlotTempo(int song, int slot, int tempoCode); // a tempo list row's code
 void StoreSetSlotSong(int set, int slot, int songIndex); // 0..479
 void StoreSongTitle(int song, const QString& typed);
 void StoreSetTitle(int set, const QString& typed);

@@ -30,11 +30,6 @@ class Page_SongSet : public QWidget {
   void FillPresetInSong();
   void FillSongInSet();
 
-  // A preset title typed on the Preset page, shown in the rows of this page
-  // that name the preset (the available presets and the selected song's
-  // slots). Writes nothing.
-  void ShowPresetTitle(int preset, const QString& typed);
-
   // Handlers: the user's own acts only.
   void LB_Songlist_Change();
   void LB_PresetInSong_Change();

@@ -10,6 +10,7 @@
 
 #include "form/ListBoxRows.h"
 #include "model/Module1.h"
+#include "model/PresetRecord.h"
 #include "model/SongSetRecords.h"
 #include "model/TitleField.h"
 #include "songset/Page_SongSet.h"
@@ -55,13 +56,14 @@ bool InRange(int v, int last) { return v >= 0 && v <= last; }
 // the fill of the selected song or set writes them.
 QStringList Placeholders(int count) { return QStringList(count, QStringLiteral("1")); }
 
-// A typed text as far as a title holds it (12 characters).
-QString TitlePart(const QString& typed) {
+// The typed text of a title field as far as a title holds it (12
+// characters; the field refuses more, but a title is never longer).
+QString TypedTitle(const QLineEdit* field) {
+  const QString typed = field->text();
   const auto codes = typed.toUcs4();
   if (codes.size() <= TitleField::Length) return typed;
   return QString::fromUcs4(reinterpret_cast<const char32_t*>(codes.constData()), TitleField::Length);
 }
-QString TypedTitle(const QLineEdit* field) { return TitlePart(field->text()); }
 
 void ShowSong(const SongSet::SongView& view) {
   QListWidget* slotList = List(kPresetInSong);
@@ -83,7 +85,7 @@ void ShowSet(const SongSet::SetView& view) {
 void Page_SongSet::IniDisplaySongSet() {
   if (!TablesReady()) return;
   for (int e = kSongList; e <= kAvSong; ++e) ReplaceRows(List(e), {});
-  ReplaceRows(TempoBox(), SongSet::TempoListRows());
+  ReplaceRows(TempoBox(), PresetRecord::TempoList());
 
   QStringList presets;
   presets.reserve(SongSet::AvPresetRows);
@@ -135,18 +137,6 @@ void Page_SongSet::FillSongInSet() {
   ShowSet(SongSet::ViewSet(set));
 }
 
-void Page_SongSet::ShowPresetTitle(int preset, const QString& typed) {
-  if (!TablesReady() || !InRange(preset, kLastAvPreset)) return;
-  const QString rowTitle = TitleField::RowTitle(TitlePart(typed));
-  SetRowText(List(kAvPreset), preset, SongSet::PresetListRow(preset, rowTitle));
-  const int song = SelectedRow(List(kSongList));
-  if (!InRange(song, kLastSong)) return;
-  for (int i = 0; i < SongSet::SongSlotsShown; ++i) {
-    if (SongSet::ReadSongSlot(song, i).preset == preset)
-      SetRowText(List(kPresetInSong), i, SongSet::SongSlotRow(i, preset, rowTitle));
-  }
-}
-
 // --- Handlers ---------------------------------------------------------------
 
 void Page_SongSet::LB_Songlist_Change() {
@@ -181,7 +171,7 @@ void Page_SongSet::CB_BpmSong_TextChanged() {
   ChooseRow(CB_BpmSong, row);
   const int song = SelectedRow(LB_Songlist);
   const int slot = SelectedRow(LB_PresetInSong);
-  SongSet::StoreSlotTempo(song, slot, row + SongSet::TempoCodeGlobal);
+  SongSet::StoreSlotTempo(song, slot, row + PresetRecord::TempoGlb);
 }
 
 void Page_SongSet::TF_SongTitle_TextEdited() {

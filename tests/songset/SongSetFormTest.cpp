@@ -64,7 +64,9 @@ TEST_F(SongSetForm, EveryControlAtItsPageCoordinatesWithItsLook) {
     ASSERT_NE(w, nullptr);
     EXPECT_EQ(w->parentWidget()->objectName(), e.parent);
     EXPECT_EQ(QRect(w->mapTo(page, QPoint(0, 0)), w->size()), e.pageGeometry);
-    if (e.text != nullptr) EXPECT_EQ(qobject_cast<QLabel*>(w)->text(), e.text);
+    if (e.text != nullptr) {
+      EXPECT_EQ(qobject_cast<QLabel*>(w)->text(), e.text);
+    }
     if (e.pixelSize != 0) {
       EXPECT_EQ(w->font().pixelSize(), e.pixelSize);
       EXPECT_EQ(w->font().bold(), e.bold);

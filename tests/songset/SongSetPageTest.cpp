@@ -15,7 +15,9 @@
 #include "app/MainWindow.h"
 #include "connect/Page_Connect.h"
 #include "image/DefaultImage.h"
+#include "form/ListRowPainter.h"
 #include "model/Module1.h"
+#include "preset/Page_Preset.h"
 #include "songset/Page_SongSet.h"
 #include "support/AppFixture.h"
 #include "support/ComboActions.h"
@@ -411,23 +413,33 @@ TEST_F(SongSetPage, TheWheelOverAnUnfocusedTempoBoxChangesNothing) {
   EXPECT_EQ(Module1.DataSong, before);
 }
 
-TEST_F(SongSetPage, PresetTitleReachesTheAvailableListAndTheSlotsNamingIt) {
+TEST_F(SongSetPage, PresetTitleTypedOnThePresetPageReachesTheRowsNamingIt) {
   Codec::LoadNewCv();
   Song(0)[4] = 0;  // slots 2 and 5 of song 1 name preset 8
   Song(0)[5] = 7;
   Song(0)[16] = 0;
   Song(0)[17] = 7;
   OpenCurrentImages();
-  const auto before = MemoryImages::Snapshot();
-  main->PresetTitleChanged(7, QStringLiteral("Lead"));
+
+  main->Btn_Preset()->click();
+  QApplication::processEvents();
+  Page_Preset* preset = main->Page_Preset1();
+  Click(preset->LB_PresetList(), 7);
+  QLineEdit* title = preset->TF_PresetTitle();
+  title->setFocus();
+  title->selectAll();
+  QTest::keyClicks(title, QStringLiteral("Lead"));
+
   EXPECT_EQ(Row(page->LB_AvPreset, 7), "     PRESET 008  :          Lead");
   EXPECT_EQ(Row(page->LB_PresetInSong, 1), "   PRESET 2  =  (P008)         Lead");
   EXPECT_EQ(Row(page->LB_PresetInSong, 4), "   PRESET 5  =  (P008)         Lead");
-  EXPECT_EQ(Row(page->LB_PresetInSong, 0).mid(16, 6), "(P001)");
-  // The global preset has no row here.
-  main->PresetTitleChanged(640, QStringLiteral("Lead"));
+  EXPECT_EQ(Row(page->LB_PresetInSong, 0), "   PRESET 1  =  (P001)   Preset 001");
   EXPECT_EQ(page->LB_AvPreset->count(), 640);
-  EXPECT_EQ(MemoryImages::Snapshot(), before);
+  // The rebuild after new data shows the stored title.
+  main->DisplayFull();
+  EXPECT_EQ(Row(page->LB_AvPreset, 7), "     PRESET 008  :          Lead");
+  // The Preset page's list is painted by the same painter as this page's.
+  EXPECT_NE(qobject_cast<ListRowPainter*>(preset->LB_PresetList()->itemDelegate()), nullptr);
 }
 
 TEST_F(SongSetPage, TabMovesThroughTheSongsPanelThenTheSetsPanel) {

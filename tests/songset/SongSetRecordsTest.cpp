@@ -29,7 +29,6 @@ TEST_F(SongSetRecords, NewImageGivesTheFirstAndLastRowOfEveryList) {
     QString row;
     const char* expected;
   };
-  const QStringList tempo = SongSet::TempoListRows();
   const Case cases[] = {
       {SongSet::SongListRow(0), "      SONG 001  :      Song 001"},
       {SongSet::SongListRow(479), "      SONG 480  :      Song 480"},
@@ -41,12 +40,8 @@ TEST_F(SongSetRecords, NewImageGivesTheFirstAndLastRowOfEveryList) {
       {SongSet::SongSlotRowOf(479, 4), "   PRESET 5  =  (P001)   Preset 001"},
       {SongSet::SetSlotRowOf(0, 0), "   SONG 01  =  (S001)     Song 001"},
       {SongSet::SetSlotRowOf(59, 47), "   SONG 48  =  (S048)     Song 048"},
-      {tempo.first(), "    GLB"},
-      {tempo.at(1), "    040"},
-      {tempo.last(), "    209"},
   };
   for (const Case& c : cases) EXPECT_EQ(c.row, QLatin1String(c.expected));
-  EXPECT_EQ(tempo.size(), 171);
 
   // Every song slot names preset 1 at the global tempo; slot m of every set
   // names song m+1.
