@@ -23,16 +23,61 @@ void Save(const QImage& img, const QString& folder, const QString& name) {
   img.save(folder + "/" + name + ".png", "PNG");
 }
 
-// A loop cell: 36 x 50, the element's name on a coloured plate. The look says
-// whether the cell is selected and whether it carries the carry-over mark.
-QImage LoopCell(const QString& label, bool selected, bool carry, const QColor& plate) {
+const QColor kLine(0xC0, 0xC0, 0xC0);
+const QColor kSelected(0x00, 0x80, 0xFF);
+
+// The signal line of a row runs at the middle of its loop cells: y 25 of a
+// 36 x 50 loop cell, which is y 35 of the 24 x 70 joint cell beside it (the
+// joint reaches 10 pixels above and below the loop cell). The joint of the
+// upper row ends where the joint of the lower row begins, so a vertical
+// stroke at x 12 that runs to a joint's edge meets the one of the row above
+// or below.
+constexpr double kLoopMid = 25;
+constexpr double kJointMid = 35;
+constexpr double kJointX = 12;
+// A stereo signal is a wide band with a dark line down its middle, so that it
+// reads as two lines and its corners close by themselves.
+constexpr double kStereoWidth = 6;
+
+// A stretch of signal: one line for mono, a split band for stereo. `a` is
+// where the stretch starts at a cell's edge, `b` the point where it meets the
+// others; the band reaches past `b` so that a corner is filled.
+void Signal(QPainter& p, QPointF a, QPointF b, bool stereo, const QColor& colour) {
+  const QLineF line(a, b);
+  QLineF longer = line;
+  longer.setLength(line.length() + (stereo ? kStereoWidth / 2 : 1));
+  if (!stereo) {
+    p.setPen(QPen(colour, 2, Qt::SolidLine, Qt::FlatCap));
+    p.drawLine(longer);
+    return;
+  }
+  p.setPen(QPen(colour, kStereoWidth, Qt::SolidLine, Qt::FlatCap));
+  p.drawLine(longer);
+}
+
+// The dark middle of a stereo stretch, drawn after every band of a cell.
+void StereoMiddle(QPainter& p, QPointF a, QPointF b) {
+  p.setPen(QPen(kBack, 1.5, Qt::SolidLine, Qt::FlatCap));
+  p.drawLine(a, b);
+}
+
+// A loop cell: 36 x 50, the element's name on a coloured plate in front of
+// the signal line. The look says whether the cell is selected and whether it
+// carries the carry-over mark.
+// Which side of a loop cell the signal line reaches: the input only leaves to
+// the right, the outputs are only entered from the left.
+enum class Through { Both, RightOnly, LeftOnly };
+
+QImage LoopCell(const QString& label, bool selected, bool carry, const QColor& plate, Through through = Through::Both) {
   QImage img = Blank(36, 50);
   QPainter p(&img);
   p.setRenderHint(QPainter::Antialiasing);
-  p.setPen(QPen(QColor(0xC0, 0xC0, 0xC0), 2));
-  p.drawLine(0, 25, 36, 25);  // the signal passes through the cell
+  const double from = through == Through::RightOnly ? 18 : 0;
+  const double to = through == Through::LeftOnly ? 18 : 36;
+  p.setPen(QPen(kLine, 2, Qt::SolidLine, Qt::FlatCap));
+  p.drawLine(QPointF(from, kLoopMid), QPointF(to, kLoopMid));
   QRectF box(3, 8, 30, 34);
-  p.setBrush(selected ? QColor(0x00, 0x80, 0xFF) : plate);
+  p.setBrush(selected ? kSelected : plate);
   p.setPen(QPen(carry ? QColor(0xFF, 0x80, 0x00) : QColor(0xFF, 0xFF, 0xFF), carry ? 3 : 1));
   p.drawRoundedRect(box, 4, 4);
   QFont f("Liberation Sans");
@@ -44,29 +89,58 @@ QImage LoopCell(const QString& label, bool selected, bool carry, const QColor& p
   return img;
 }
 
-// A joint cell: 24 x 70 between two loop cells. The main line runs at y 25;
-// the upper row's line lies at y 25 of the cell above, reached at the top.
+// What a joint shows, stroke by stroke: the signal coming in from the left,
+// going on to the right, reaching up to the row above and down to the row
+// below; each stroke mono or stereo.
+enum Stroke { None, Mono, Stereo };
+struct JointLook {
+  Stroke left, right, up, down;
+};
+
+// Joint pictures by number. The main row (lower) uses 0-3, 6, 8, 12, 13; the
+// parallel row (upper) uses 4, 5, 9-13. 7 is never chosen and shows a plain
+// joint.
+const JointLook kJoints[14] = {
+    {Mono, Mono, Mono, None},        // 0: the main row branches up or the upper row joins it
+    {Stereo, Mono, Mono, None},      // 1: the same behind a stereo stretch
+    {Stereo, Stereo, Mono, None},    // 2: a mix that keeps the main row stereo
+    {Stereo, Stereo, Stereo, None},  // 3: the same with a stereo branch up
+    {None, Mono, None, Mono},        // 4: the upper row starts, fed from below
+    {None, Stereo, None, Stereo},    // 5: the same, stereo
+    {Mono, Stereo, Mono, None},      // 6: a split ends into a stereo input
+    {Mono, Mono, None, None},        // 7
+    {Stereo, Stereo, Mono, None},    // 8: a mix ends into VS, stereo
+    {Mono, None, None, Mono},        // 9: the upper row ends, going down
+    {Mono, None, None, Mono},        // 10: the same into a stereo VS
+    {Stereo, None, None, Stereo},    // 11: the same, stereo
+    {Mono, Mono, None, None},        // 12: plain joint
+    {Stereo, Stereo, None, None},    // 13: plain stereo joint
+};
+
 QImage Joint(int number, bool selected) {
   QImage img = Blank(24, 70);
   QPainter p(&img);
   p.setRenderHint(QPainter::Antialiasing);
-  const QColor line = selected ? QColor(0x00, 0x80, 0xFF) : QColor(0xC0, 0xC0, 0xC0);
-  p.setPen(QPen(line, 2));
-  const int y = 25;
-  // Each number is a combination of the three strokes a joint can show:
-  // through, branch up (split) and join from above (mix).
-  const bool through = number != 13;
-  const bool up = (number % 4) == 1 || (number % 4) == 3;
-  const bool down = (number % 4) >= 2;
-  const bool dashed = number >= 8;
-  if (dashed) p.setPen(QPen(line, 2, Qt::DashLine));
-  if (through) p.drawLine(0, y, 24, y);
-  if (up) p.drawLine(4, y, 12, 0);
-  if (down) p.drawLine(12, 0, 20, y);
-  if (number >= 4 && number < 8) p.drawEllipse(QPointF(12, y), 3, 3);
-  if (number == 13) p.drawLine(12, 0, 12, y);
+  const QColor colour = selected ? kSelected : kLine;
+  const JointLook& look = kJoints[number];
+  const QPointF mid(kJointX, kJointMid);
+  struct Piece {
+    Stroke stroke;
+    QPointF edge;
+  };
+  const Piece pieces[] = {{look.left, QPointF(0, kJointMid)},
+                          {look.right, QPointF(24, kJointMid)},
+                          {look.up, QPointF(kJointX, 0)},
+                          {look.down, QPointF(kJointX, 70)}};
+  for (const Piece& piece : pieces)
+    if (piece.stroke == Stereo) Signal(p, piece.edge, mid, true, colour);
+  for (const Piece& piece : pieces)
+    if (piece.stroke == Stereo) StereoMiddle(p, piece.edge, mid);
+  // Mono strokes last: where one meets a stereo band it joins the band whole.
+  for (const Piece& piece : pieces)
+    if (piece.stroke == Mono) Signal(p, piece.edge, mid, false, colour);
   if (selected) {
-    p.setPen(QPen(QColor(0x00, 0x80, 0xFF), 1));
+    p.setPen(QPen(kSelected, 1));
     p.setBrush(Qt::NoBrush);
     p.drawRect(QRectF(0.5, 0.5, 23, 69));
   }
@@ -104,14 +178,29 @@ int main(int argc, char** argv) {
   for (int i = 0; i < stems.size(); ++i) {
     // Loops, volume and outputs get plates of their own colour family.
     const QColor plate = i < 7 ? QColor(0x3A, 0x3A, 0x3A) : i < 11 ? QColor(0x2E, 0x4A, 0x2E) : QColor(0x4A, 0x3A, 0x2E);
-    Save(LoopCell(stems[i], false, false, plate), folder, "n" + stems[i]);
-    Save(LoopCell(stems[i], true, false, plate), folder, "p" + stems[i]);
-    Save(LoopCell(stems[i], false, true, plate), folder, "c" + stems[i]);
-    Save(LoopCell(stems[i], true, true, plate), folder, "cp" + stems[i]);
+    const Through through = stems[i] == "OL" || stems[i] == "OR" ? Through::LeftOnly : Through::Both;
+    Save(LoopCell(stems[i], false, false, plate, through), folder, "n" + stems[i]);
+    Save(LoopCell(stems[i], true, false, plate, through), folder, "p" + stems[i]);
+    Save(LoopCell(stems[i], false, true, plate, through), folder, "c" + stems[i]);
+    Save(LoopCell(stems[i], true, true, plate, through), folder, "cp" + stems[i]);
   }
-  Save(LoopCell("IN", false, false, QColor(0x50, 0x50, 0x50)), folder, "nIN");
-  Save(LoopCell("M", false, false, QColor(0x26, 0x26, 0x26)), folder, "nMN");
-  Save(LoopCell("S", false, false, QColor(0x26, 0x26, 0x26)), folder, "nST");
+  Save(LoopCell("IN", false, false, QColor(0x50, 0x50, 0x50), Through::RightOnly), folder, "nIN");
+  // Placeholders hold a region's place: the signal passes them, mono or stereo.
+  {
+    QImage mono = Blank(36, 50);
+    QPainter p(&mono);
+    p.setRenderHint(QPainter::Antialiasing);
+    Signal(p, QPointF(0, kLoopMid), QPointF(36, kLoopMid), false, kLine);
+    p.end();
+    Save(mono, folder, "nMN");
+    QImage stereo = Blank(36, 50);
+    QPainter q(&stereo);
+    q.setRenderHint(QPainter::Antialiasing);
+    Signal(q, QPointF(0, kLoopMid), QPointF(36, kLoopMid), true, kLine);
+    StereoMiddle(q, QPointF(0, kLoopMid), QPointF(36, kLoopMid));
+    q.end();
+    Save(stereo, folder, "nST");
+  }
   {
     QImage empty = Blank(36, 50);
     QPainter p(&empty);
