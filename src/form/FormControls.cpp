@@ -10,6 +10,7 @@
 #include <QPalette>
 #include <QPushButton>
 
+#include "form/ListRowPainter.h"
 #include "form/Shapes.h"
 
 namespace {
@@ -152,16 +153,7 @@ QListWidget* MakeListBox(QWidget* parent, const char* name, const QRect& geometr
   l->setEditTriggers(QAbstractItemView::NoEditTriggers);
   l->setUniformItemSizes(true);
   l->setFocusPolicy(Qt::StrongFocus);
-  QPalette pal = l->palette();
-  for (auto group : {QPalette::Active, QPalette::Inactive}) {
-    pal.setColor(group, QPalette::Base, kFormBack);
-    pal.setColor(group, QPalette::Text, kFormInk);
-    pal.setColor(group, QPalette::HighlightedText, kFormBack);
-  }
-  // The highlight keeps its colour when the list loses the focus, so the
-  // chosen row stays readable as dark text.
-  pal.setColor(QPalette::Inactive, QPalette::Highlight, pal.color(QPalette::Active, QPalette::Highlight));
-  l->setPalette(pal);
+  PaintRowsDark(l);
   GuardWheel(l);
   return Placed(l, name, geometry);
 }

@@ -1,0 +1,51 @@
+#include "form/ListBoxRows.h"
+
+#include <QComboBox>
+#include <QItemSelectionModel>
+#include <QListWidget>
+#include <QSignalBlocker>
+
+int SelectedRow(const QListWidget* list) {
+  const QItemSelectionModel* selection = list->selectionModel();
+  if (selection == nullptr) return -1;
+  const QModelIndexList rows = selection->selectedIndexes();
+  return rows.isEmpty() ? -1 : rows.first().row();
+}
+
+void SelectRow(QListWidget* list, int row) {
+  const QSignalBlocker quiet(list);
+  if (row >= 0 && row < list->count()) {
+    list->setCurrentRow(row, QItemSelectionModel::ClearAndSelect);
+  } else {
+    list->clearSelection();
+  }
+}
+
+void SetRowText(QListWidget* list, int row, const QString& text) {
+  if (row < 0 || row >= list->count()) return;
+  const QSignalBlocker quiet(list);
+  list->item(row)->setText(text);
+}
+
+void ReplaceRows(QListWidget* list, const QStringList& rows) {
+  const QSignalBlocker quiet(list);
+  list->clear();
+  list->addItems(rows);
+}
+
+void ReplaceRows(QComboBox* box, const QStringList& rows) {
+  const QSignalBlocker quiet(box);
+  box->clear();
+  box->addItems(rows);
+  box->setCurrentIndex(-1);
+}
+
+void ChooseRow(QComboBox* box, int row) {
+  const QSignalBlocker quiet(box);
+  if (row >= 0 && row < box->count()) {
+    box->setCurrentIndex(row);
+  } else {
+    box->setCurrentIndex(-1);
+    if (box->isEditable()) box->setEditText(QString());
+  }
+}

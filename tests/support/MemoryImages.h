@@ -1,0 +1,53 @@
+#pragma once
+// The memory images as tests see them: a snapshot of every used record byte,
+// a fill with arbitrary 7-bit bytes, and the dump image that SAVE would write.
+
+#include <QByteArray>
+
+#include <algorithm>
+#include <random>
+#include <vector>
+
+#include "image/BlockMessage.h"
+#include "image/ImageCodec.h"
+#include "model/Module1.h"
+
+namespace MemoryImages {
+
+// Every used record byte of the six memory images, in dump order.
+inline std::vector<Byte> Snapshot() {
+  std::vector<Byte> out;
+  for (int t = 0; t < Codec::BlockTypeCount; ++t) {
+    for (int i = 0; i < Codec::ItemCount[t]; ++i) {
+      const Byte* r = Codec::RecordData(t, i);
+      out.insert(out.end(), r, r + Codec::RecordBytes[t]);
+    }
+  }
+  return out;
+}
+
+// Fills every used record byte with a value 0..maxValue drawn from `seed`.
+inline void FillRandom(unsigned seed, int maxValue = 127) {
+  std::mt19937 rng(seed);
+  std::uniform_int_distribution<int> dist(0, maxValue);
+  for (int t = 0; t < Codec::BlockTypeCount; ++t) {
+    for (int i = 0; i < Codec::ItemCount[t]; ++i) {
+      Byte* r = Codec::RecordData(t, i);
+      for (int n = 0; n < Codec::RecordBytes[t]; ++n) r[n] = static_cast<Byte>(dist(rng));
+    }
+  }
+}
+
+// Sets every used record byte to `value`.
+inline void Fill(Byte value) {
+  for (int t = 0; t < Codec::BlockTypeCount; ++t)
+    for (int i = 0; i < Codec::ItemCount[t]; ++i) std::fill_n(Codec::RecordData(t, i), Codec::RecordBytes[t], value);
+}
+
+// The dump image of the memory images as they stand (what SAVE writes).
+inline QByteArray EncodedImage() {
+  Codec::FileMake();
+  return QByteArray(reinterpret_cast<const char*>(Module1.BufferOut.data()), Mem::DumpBytes);
+}
+
+}  // namespace MemoryImages
