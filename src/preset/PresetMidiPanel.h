@@ -9,11 +9,17 @@
 #include <cstdint>
 
 class QComboBox;
+class QStringList;
 
 namespace PresetMidiPanel {
 
 // Empties the 20 grid lists and gives them their value lists; selects no row.
 void FillGridLists();
+
+// Empties the Preset page's tempo box (`SelectBpm_CB` entry 0) and both volume
+// boxes and gives them these rows; selects no row. The Song/Set page's tempo
+// box is left alone.
+void FillTempoAndVolumeLists(const QStringList& tempoRows, const QStringList& volumeRows);
 
 // Draws MIDI tab `tab` (0..3) of preset `PresetNumber` from the memory image:
 // tab strip, row captions, headers and their colours, visible and enabled
