@@ -6,10 +6,12 @@
 // and selections set here never run a handler: signals are held back around
 // each change, and the handlers react to the user's own acts only.
 
+#include <QStringList>
+
 #include <cstdint>
 
 class QComboBox;
-class QStringList;
+
 
 namespace PresetMidiPanel {
 
