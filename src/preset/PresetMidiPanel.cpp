@@ -4,7 +4,8 @@
 #include <QLabel>
 #include <QSignalBlocker>
 
-#include "app/Shapes.h"
+#include "form/FormControls.h"
+#include "form/Shapes.h"
 #include "model/Module1.h"
 #include "preset/PresetMidi.h"
 
@@ -53,8 +54,7 @@ void SelectRow(QComboBox* box, int row) {
 }
 
 void SetHeaderColour(QLabel* header, bool on) {
-  header->setStyleSheet(on ? QStringLiteral("color: #FFFFFF; background: transparent;")
-                           : QStringLiteral("color: #2F2F2F; background: transparent;"));
+  SetCaptionColour(header, QColor(QRgb(on ? PM::HeaderOn : PM::HeaderOff)));
 }
 
 }  // namespace

@@ -10,8 +10,8 @@
 
 #include <memory>
 
-#include "app/FormControls.h"
-#include "app/Shapes.h"
+#include "form/FormControls.h"
+#include "form/Shapes.h"
 #include "model/Module1.h"
 #include "preset/PresetMidi.h"
 #include "preset/PresetMidiPanel.h"
@@ -86,8 +86,8 @@ TEST_F(PanelHarness, DisplayDrawsStripCaptionsHeadersAndSelections) {
   }
   EXPECT_TRUE(Box(6)->isEnabled());
   EXPECT_FALSE(Box(1)->isEnabled());  // MIDI.05 is NONE
-  EXPECT_TRUE(Header(1)->styleSheet().contains(QStringLiteral("#2F2F2F")));
-  EXPECT_TRUE(Header(6)->styleSheet().contains(QStringLiteral("#FFFFFF")));
+  EXPECT_TRUE(Header(1)->styleSheet().contains(QStringLiteral("#2F2F2F"), Qt::CaseInsensitive));
+  EXPECT_TRUE(Header(6)->styleSheet().contains(QStringLiteral("#FFFFFF"), Qt::CaseInsensitive));
 }
 
 TEST_F(PanelHarness, ValuesWithoutARowShowEmptyAndWriteNothing) {
