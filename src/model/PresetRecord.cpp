@@ -1,5 +1,6 @@
 #include "model/PresetRecord.h"
 
+#include "model/BitHelpers.h"
 #include "model/TitleField.h"
 
 namespace PresetRecord {
@@ -58,6 +59,32 @@ QString PresetListHead(int preset) {
 
 QString PresetListRow(int preset, const Byte* record) {
   return PresetListHead(preset) + TitleField::Text(record + Title);
+}
+
+namespace {
+bool IaInRange(int page, int sw) { return page >= 0 && page < 6 && sw >= 0 && sw < 10; }
+}  // namespace
+
+bool IaOn(const Byte* record, int page, int sw) {
+  if (!IaInRange(page, sw)) return false;
+  return Bits::BitTest(record[IaByte(page, sw)], IaBit(sw)) == 1;
+}
+
+void ToggleIa(Byte* record, int page, int sw) {
+  if (!IaInRange(page, sw)) return;
+  std::int64_t a = record[IaState + 2 * page];
+  std::int64_t b = record[IaState + 2 * page + 1];
+  std::int64_t& target = sw < 7 ? a : b;
+  target = Bits::BitTest(target, IaBit(sw)) == 1 ? Bits::BitClear(target, IaBit(sw)) : Bits::BitSet(target, IaBit(sw));
+  record[IaState + 2 * page] = static_cast<Byte>(a);
+  record[IaState + 2 * page + 1] = static_cast<Byte>(b);
+}
+
+int FirstIaPage(const ByteTable<Mem::SwitchCount, Mem::SwitchBytes>& switches) {
+  for (int p = 0; p < 6; ++p)
+    for (int n = 0; n < 10; ++n)
+      if (switches[p * 10 + n][0] == SwitchTypeIa) return p;
+  return 0;
 }
 
 }  // namespace PresetRecord

@@ -71,4 +71,18 @@ QString PresetListRow(int preset, const Byte* record);
 // The head of that row before the title ("     PRESET 005  :  ").
 QString PresetListHead(int preset);
 
+// ---- IA switch states: switch n (0..9) of switch page p (0..5) is bit n of
+// byte 2p for n < 7, else bit n - 7 of byte 2p + 1. Other bits belong to no
+// switch and are kept.
+constexpr int SwitchTypeIa = 2;  // byte 0 of a switch record
+inline int IaByte(int page, int sw) { return IaState + 2 * page + (sw < 7 ? 0 : 1); }
+inline int IaBit(int sw) { return sw < 7 ? sw : sw - 7; }
+// Whether switch `sw` of `page` is on in `record`; false outside 0..5 / 0..9.
+bool IaOn(const Byte* record, int page, int sw);
+// Toggles that bit; both bytes of the page are written back, the other one
+// unchanged. Nothing happens outside 0..5 / 0..9.
+void ToggleIa(Byte* record, int page, int sw);
+// The first switch page (0..5) holding a switch of type IA, 0 when none.
+int FirstIaPage(const ByteTable<Mem::SwitchCount, Mem::SwitchBytes>& switches);
+
 }  // namespace PresetRecord
