@@ -75,17 +75,6 @@ void FillGridLists() {
   for (QComboBox* box : Module1.SelectPsMidi_CB) SelectRow(box, -1);
 }
 
-void FillTempoAndVolumeLists(const QStringList& tempoRows, const QStringList& volumeRows) {
-  if (!Module1.SelectBpm_CB.empty()) {
-    Refill(Module1.SelectBpm_CB[0], tempoRows);
-    SelectRow(Module1.SelectBpm_CB[0], -1);
-  }
-  for (QComboBox* box : Module1.SelectPsVol_CB) {
-    Refill(box, volumeRows);
-    SelectRow(box, -1);
-  }
-}
-
 void Display(std::int64_t tab) {
   if (tab < 0 || tab >= PM::TabCount || !TablesReady() || !PresetShown()) return;
   const PM::TabView view = PM::ViewOf(ShownRecord(), Module1.DataGlobal[0], static_cast<int>(tab));

@@ -1,12 +1,9 @@
 #pragma once
 // The Preset page's MIDI panel as drawn on its controls. Everything reaches
 // the controls through the shared control tables (`SelectPsMidi_CB`,
-// `SelectPsMidi1_LL`, `SelectPsMidi2_LL`, `SelectPsMidi_BR`, `SelectBpm_CB`,
-// `SelectPsVol_CB`), so it works from any instance of the page. Rows, texts
+// `SelectPsMidi1_LL`, `SelectPsMidi2_LL`, `SelectPsMidi_BR`), so it works from any instance of the page. Rows, texts
 // and selections set here never run a handler: signals are held back around
 // each change, and the handlers react to the user's own acts only.
-
-#include <QStringList>
 
 #include <cstdint>
 
@@ -17,11 +14,6 @@ namespace PresetMidiPanel {
 
 // Empties the 20 grid lists and gives them their value lists; selects no row.
 void FillGridLists();
-
-// Empties the Preset page's tempo box (`SelectBpm_CB` entry 0) and both volume
-// boxes and gives them these rows; selects no row. The Song/Set page's tempo
-// box is left alone.
-void FillTempoAndVolumeLists(const QStringList& tempoRows, const QStringList& volumeRows);
 
 // Draws MIDI tab `tab` (0..3) of preset `PresetNumber` from the memory image:
 // tab strip, row captions, headers and their colours, visible and enabled
