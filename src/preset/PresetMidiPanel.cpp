@@ -3,6 +3,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QSignalBlocker>
+#include <QVariant>
 
 #include "form/FormControls.h"
 #include "form/Shapes.h"
@@ -53,7 +54,12 @@ void SelectRow(QComboBox* box, int row) {
   box->setCurrentIndex(row >= 0 && row < box->count() ? row : -1);
 }
 
+// A style sheet costs a re-polish, so a header keeps the one it has when its
+// colour stays.
 void SetHeaderColour(QLabel* header, bool on) {
+  const QVariant was = header->property("psmidiHeaderOn");
+  if (was.isValid() && was.toBool() == on) return;
+  header->setProperty("psmidiHeaderOn", on);
   SetCaptionColour(header, QColor(QRgb(on ? PM::HeaderOn : PM::HeaderOff)));
 }
 
@@ -83,7 +89,10 @@ void Display(std::int64_t tab) {
   Module1.SelectPsMidi_BR[static_cast<std::size_t>(tab)]->setVisible(true);
   for (int r = 0; r < PM::GridRows; ++r) Module1.SelectPsMidi1_LL[static_cast<std::size_t>(r)]->setText(view.rowCaptions[r]);
 
-  Refill(Box(0), view.firstCellRows);
+  // Cell 0 holds the kinds or the pedal sources; rows already right are kept.
+  QStringList firstRows;
+  for (int i = 0; i < Box(0)->count(); ++i) firstRows << Box(0)->itemText(i);
+  if (firstRows != view.firstCellRows) Refill(Box(0), view.firstCellRows);
   for (int i = 0; i < PM::GridCells; ++i) {
     const PM::CellView& cell = view.cells[i];
     if (cell.shown) {

@@ -240,26 +240,35 @@ TEST_F(PresetMidiPage, PcNumberingFollowsThePcOffset) {
 }
 
 // Showing tabs and presets, with the hold option clear and ticked, and the
-// full refresh never write a preset byte, whatever the records hold.
+// full refresh never write a preset byte, whatever the records hold: NEW, and
+// arbitrary 7-bit bytes in every record under both PC numberings.
 TEST_F(PresetMidiPage, ShowingTabsAndPresetsNeverWrites) {
   std::mt19937 rng(16);
   std::uniform_int_distribution<int> byte(0, 127);
-  for (auto& rec : Module1.DataPreset)
-    for (Byte& b : rec) b = static_cast<Byte>(byte(rng));
-  Module1.DataGlobal[0] = 1;
-  const auto before = Module1.DataPreset;
-
-  main->DisplayFull();
-  for (bool hold : {false, true}) {
-    if (page->CH_Midi()->isChecked() != hold) QTest::mouseClick(page->CH_Midi(), Qt::LeftButton);
-    for (int preset : {0, 1, 7, 333, 639, 640}) {
-      ChoosePreset(preset);
-      for (int tab : {4, 2, 3, 1, 4}) ClickTab(tab);
+  for (int fixture = 0; fixture < 3; ++fixture) {
+    if (fixture > 0) {
+      for (auto& rec : Module1.DataPreset)
+        for (Byte& b : rec) b = static_cast<Byte>(byte(rng));
+      Module1.DataGlobal[0] = static_cast<Byte>(fixture - 1);
     }
+    const auto before = Module1.DataPreset;
+    main->DisplayFull();
+    for (bool hold : {false, true}) {
+      if (page->CH_Midi()->isChecked() != hold) QTest::mouseClick(page->CH_Midi(), Qt::LeftButton);
+      for (int preset : {0, 1, 7, 333, 639, 640}) {
+        ChoosePreset(preset);
+        for (int tab : {4, 4, 2, 3, 1, 4}) ClickTab(tab);
+      }
+    }
+    // Every record on every tab through the page's own display.
+    for (int preset = 0; preset < Mem::PresetCount; ++preset) {
+      Module1.PresetNumber = preset;
+      for (int tab : {3, 0, 1, 2}) page->DisplayMidiPage(tab);
+    }
+    main->Btn_Preset()->click();
+    main->DisplayFull();
+    EXPECT_TRUE(Module1.DataPreset == before) << "fixture " << fixture;
   }
-  main->Btn_Preset()->click();
-  main->DisplayFull();
-  EXPECT_TRUE(Module1.DataPreset == before);
 }
 
 TEST_F(PresetMidiPage, HoldOptionKeepsTheTabForAnotherPreset) {
