@@ -201,7 +201,9 @@ TEST_F(PresetMidiPage, ChoicesGoToTheShownTabsSlot) {
   PickRow(Box(3), 10);  // CC# 10 clears its OFF flag
   EXPECT_EQ(At(9, 44), 10);
   EXPECT_EQ(At(9, 43), 0x20);
-  PickRow(Box(1), 0);  // GLOBAL again writes the defaults and greys the rest
+  TypeText(Box(1), QStringLiteral("PRESET"));  // not a whole row: GLOBAL
+  EXPECT_EQ(Box(1)->currentText(), QStringLiteral(" GLOBAL"));
+  EXPECT_EQ(At(9, 42), 0);
   for (int i = 1; i < 6; ++i) EXPECT_EQ(At(9, 42 + i), fresh[i]);
   for (int n : {2, 3, 4, 5, 10}) EXPECT_FALSE(Box(n)->isEnabled()) << n;
 }
