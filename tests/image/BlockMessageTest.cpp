@@ -6,7 +6,7 @@
 #include <cstring>
 #include <numeric>
 
-#include "CodecTestSupport.h"
+#include "support/CodecTestSupport.h"
 #include "image/BlockMessage.h"
 #include "image/ImageCodec.h"
 #include "model/Module1.h"

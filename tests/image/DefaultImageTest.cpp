@@ -7,7 +7,7 @@
 #include <QCryptographicHash>
 #include <cstring>
 
-#include "CodecTestSupport.h"
+#include "support/CodecTestSupport.h"
 #include "image/BlockMessage.h"
 #include "image/DefaultImage.h"
 #include "image/ImageCodec.h"

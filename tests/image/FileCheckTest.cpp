@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "CodecTestSupport.h"
+#include "support/CodecTestSupport.h"
 #include "image/BlockMessage.h"
 #include "image/ImageCodec.h"
 #include "model/Module1.h"
