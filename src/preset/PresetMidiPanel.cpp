@@ -5,6 +5,8 @@
 #include <QSignalBlocker>
 #include <QVariant>
 
+#include <algorithm>
+
 #include "form/FormControls.h"
 #include "form/Shapes.h"
 #include "model/Module1.h"
@@ -87,7 +89,8 @@ void Display(std::int64_t tab) {
 
   for (RoundRectangle* bar : Module1.SelectPsMidi_BR) bar->setVisible(false);
   Module1.SelectPsMidi_BR[static_cast<std::size_t>(tab)]->setVisible(true);
-  for (int r = 0; r < PM::GridRows; ++r) Module1.SelectPsMidi1_LL[static_cast<std::size_t>(r)]->setText(view.rowCaptions[r]);
+  for (int r = 0; r < PM::GridRows; ++r)
+    Module1.SelectPsMidi1_LL[static_cast<std::size_t>(r)]->setText(view.rowCaptions[r]);
 
   // Cell 0 holds the kinds or the pedal sources; rows already right are kept.
   QStringList firstRows;
@@ -114,16 +117,18 @@ void Display(std::int64_t tab) {
 
 void Store(std::int64_t row, std::int64_t col) {
   if (!TablesReady() || !PresetShown()) return;
-  const std::int64_t tab = Module1.PresetMidiPage;
-  const int cell = PM::StoreCell(static_cast<int>(tab), static_cast<int>(row), static_cast<int>(col));
+  if (row < 0 || row >= PM::GridRows || col < 0) return;
+  const int r = static_cast<int>(row);
+  const int c = static_cast<int>(std::min<std::int64_t>(col, PM::GridCols - 1));
+  const int tab = static_cast<int>(std::clamp<std::int64_t>(Module1.PresetMidiPage, -1, PM::XpdlTab));
+  const int cell = PM::StoreCell(tab, r, c);
   if (cell < 0) return;
   PM::Record& rec = ShownRecord();
-  const int chosen = Box(cell)->currentIndex();
-  const bool stored = PM::StoreChoice(rec, static_cast<int>(tab), static_cast<int>(row), static_cast<int>(col), chosen);
-  if (stored && tab < PM::MessageTabs && col == 0) {
-    const PM::RowForms forms = PM::FormsForChosenKind(rec[PM::SlotByte(static_cast<int>(tab), static_cast<int>(row))],
-                                                      Module1.DataGlobal[0]);
-    const int e = PM::GridIndex(static_cast<int>(row), 0);
+  const bool stored = PM::StoreChoice(rec, tab, r, c, Box(cell)->currentIndex());
+  if (stored && tab < PM::MessageTabs && c == 0) {
+    // A kind just chosen gives its grid row the lists that the kind needs.
+    const PM::RowForms forms = PM::FormsForChosenKind(rec[PM::SlotByte(tab, r)], Module1.DataGlobal[0]);
+    const int e = PM::GridIndex(r, 0);
     ComboRows number(Box(e + 2));
     PM::Reshape(number, forms.number);
     ComboRows first(Box(e + 3));

@@ -1,14 +1,14 @@
 #pragma once
 // The Preset page's MIDI panel as drawn on its controls. Everything reaches
 // the controls through the shared control tables (`SelectPsMidi_CB`,
-// `SelectPsMidi1_LL`, `SelectPsMidi2_LL`, `SelectPsMidi_BR`), so it works from any instance of the page. Rows, texts
-// and selections set here never run a handler: signals are held back around
-// each change, and the handlers react to the user's own acts only.
+// `SelectPsMidi1_LL`, `SelectPsMidi2_LL`, `SelectPsMidi_BR`), so it works
+// from any instance of the page. Rows, texts and selections set here never
+// run a handler: signals are held back around each change, and the handlers
+// react to the user's own acts only.
 
 #include <cstdint>
 
 class QComboBox;
-
 
 namespace PresetMidiPanel {
 

@@ -154,4 +154,33 @@ TEST_F(PanelHarness, StoreWritesReshapesAndRedraws) {
   EXPECT_EQ(Box(9)->count(), 129);
 }
 
+// A preset number, tab or grid position outside its range reads and writes
+// nothing, not even the memory behind the presets.
+TEST_F(PanelHarness, OutOfRangeSelectionsTouchNothing) {
+  const auto presets = Module1.DataPreset;
+  const auto songs = Module1.DataSong;
+  Box(0)->setCurrentIndex(1);
+  for (std::int64_t preset : {-1, 641}) {
+    Module1.PresetNumber = preset;
+    PresetMidiPanel::Display(0);
+    PresetMidiPanel::Store(0, 0);
+  }
+  Module1.PresetNumber = 0;
+  for (std::int64_t tab : {-1, 4}) PresetMidiPanel::Display(tab);
+  for (std::int64_t pos : {std::int64_t{-1}, std::int64_t{4}, std::int64_t{1} << 32}) {
+    PresetMidiPanel::Store(pos, 0);
+    PresetMidiPanel::Store(0, -pos);
+  }
+  Module1.PresetMidiPage = -1;
+  PresetMidiPanel::Store(0, 0);
+  EXPECT_TRUE(Module1.DataPreset == presets);
+  EXPECT_TRUE(Module1.DataSong == songs);
+  // A tab number above the pedal tab stores as the pedal tab.
+  Module1.PresetMidiPage = 7;
+  Box(0)->setCurrentIndex(1);
+  PresetMidiPanel::Store(0, 0);
+  EXPECT_EQ(Rec()[PM::XpdlSource], 1);
+  EXPECT_EQ(Rec()[PM::XpdlMax], 127);
+}
+
 }  // namespace
