@@ -157,17 +157,20 @@ TEST_F(PanelHarness, StoreWritesReshapesAndRedraws) {
 // A preset number, tab or grid position outside its range reads and writes
 // nothing, not even the memory behind the presets.
 TEST_F(PanelHarness, OutOfRangeSelectionsTouchNothing) {
+  const Byte slot[] = {2, 0x05, 7, 9, 0};
+  for (int i = 0; i < 5; ++i) Rec()[48 + i] = slot[i];
   const auto presets = Module1.DataPreset;
   const auto songs = Module1.DataSong;
-  Box(0)->setCurrentIndex(1);
   for (std::int64_t preset : {-1, 641}) {
     Module1.PresetNumber = preset;
-    PresetMidiPanel::Display(0);
+    Box(0)->setCurrentIndex(1);
     PresetMidiPanel::Store(0, 0);
+    PresetMidiPanel::Display(0);
   }
   Module1.PresetNumber = 0;
   for (std::int64_t tab : {-1, 4}) PresetMidiPanel::Display(tab);
   for (std::int64_t pos : {std::int64_t{-1}, std::int64_t{4}, std::int64_t{1} << 32}) {
+    Box(0)->setCurrentIndex(1);
     PresetMidiPanel::Store(pos, 0);
     PresetMidiPanel::Store(0, -pos);
   }
