@@ -18,8 +18,11 @@ QFont FormFont(const char* family, int pixelSize, bool bold, bool italic) {
     f.setPixelSize(kSystemPixelSize);
   } else if (name == QLatin1String("Consolas") || name == QLatin1String("Courier New") ||
              name == QLatin1String("Courier")) {
-    f = QFontDatabase::systemFont(QFontDatabase::FixedFont);
-    f.setFamilies(QStringList{name, QStringLiteral("Liberation Mono"), f.family()});
+    // Asking the font database once is enough: the pages make hundreds of
+    // list controls at start.
+    static const QString systemFixed = QFontDatabase::systemFont(QFontDatabase::FixedFont).family();
+    f = QFont(name);
+    f.setFamilies(QStringList{name, QStringLiteral("Liberation Mono"), systemFixed});
     f.setStyleHint(QFont::Monospace);
     f.setFixedPitch(true);
   } else {

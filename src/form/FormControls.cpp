@@ -20,8 +20,14 @@ W* Placed(W* w, const char* name, const QRect& geometry) {
   return w;
 }
 
-QString CaptionStyle(const QColor& colour) {
-  return QStringLiteral("color: %1; background: transparent;").arg(colour.name());
+// Colours go through palettes: a style sheet per control makes every
+// control polish itself through the style sheet engine, which is slow with
+// the hundreds of controls of the pages.
+void SetInk(QWidget* w, QPalette::ColorRole role, const QColor& colour) {
+  QPalette pal = w->palette();
+  pal.setColor(QPalette::Active, role, colour);
+  pal.setColor(QPalette::Inactive, role, colour);
+  w->setPalette(pal);
 }
 
 // One filter for every guarded box of the program. Qt hands a wheel over an
@@ -72,13 +78,14 @@ QLabel* MakeCaption(QWidget* parent, const char* name, const QString& text, cons
   auto* l = new QLabel(text, parent);
   if (!(align & Qt::AlignVertical_Mask)) align |= Qt::AlignVCenter;
   l->setAlignment(align);
-  l->setStyleSheet(CaptionStyle(kFormInk));
+  l->setAutoFillBackground(false);
+  SetInk(l, QPalette::WindowText, kFormInk);
   l->setTextInteractionFlags(Qt::NoTextInteraction);
   l->setWordWrap(false);
   return Placed(l, name, geometry);
 }
 
-void SetCaptionColour(QLabel* caption, const QColor& colour) { caption->setStyleSheet(CaptionStyle(colour)); }
+void SetCaptionColour(QLabel* caption, const QColor& colour) { SetInk(caption, QPalette::WindowText, colour); }
 
 RoundRectangle* MakeFrame(QWidget* parent, const char* name, const QRect& geometry, int corner) {
   auto* r = new RoundRectangle(parent);
@@ -126,7 +133,12 @@ QLineEdit* MakeTextField(QWidget* parent, const char* name, const QRect& geometr
   auto* f = new QLineEdit(parent);
   f->setAlignment(Qt::AlignCenter);
   f->setFrame(true);
-  f->setStyleSheet(QStringLiteral("color: #000000; background: #FFFFFF;"));
+  QPalette pal = f->palette();
+  for (auto group : {QPalette::Active, QPalette::Inactive}) {
+    pal.setColor(group, QPalette::Text, QColor(0x00, 0x00, 0x00));
+    pal.setColor(group, QPalette::Base, QColor(0xFF, 0xFF, 0xFF));
+  }
+  f->setPalette(pal);
   if (maxLength > 0) f->setMaxLength(maxLength);
   return Placed(f, name, geometry);
 }

@@ -94,8 +94,8 @@ TEST_F(FormFixture, RowsCarryFacesColoursAndOptions) {
   EXPECT_TRUE(Get<QPushButton>("Side")->font().italic());
   EXPECT_FALSE(Get<QPushButton>("Side")->isDefault());
   EXPECT_TRUE(Get<QLabel>("Loose")->alignment() & Qt::AlignRight);
-  EXPECT_TRUE(Get<QLabel>("Loose")->styleSheet().contains("#3f3f3f"));
-  EXPECT_TRUE(Get<QLabel>("Deep")->styleSheet().contains("#ffffff"));
+  EXPECT_EQ(Get<QLabel>("Loose")->palette().color(QPalette::WindowText), QColor(0x3F, 0x3F, 0x3F));
+  EXPECT_EQ(Get<QLabel>("Deep")->palette().color(QPalette::WindowText), QColor(0xFF, 0xFF, 0xFF));
 }
 
 TEST_F(FormFixture, EveryKindMakesItsControl) {
