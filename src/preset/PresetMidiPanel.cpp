@@ -3,7 +3,6 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QSignalBlocker>
-#include <QVariant>
 
 #include <algorithm>
 
@@ -56,12 +55,7 @@ void SelectRow(QComboBox* box, int row) {
   box->setCurrentIndex(row >= 0 && row < box->count() ? row : -1);
 }
 
-// A style sheet costs a re-polish, so a header keeps the one it has when its
-// colour stays.
 void SetHeaderColour(QLabel* header, bool on) {
-  const QVariant was = header->property("psmidiHeaderOn");
-  if (was.isValid() && was.toBool() == on) return;
-  header->setProperty("psmidiHeaderOn", on);
   SetCaptionColour(header, QColor(QRgb(on ? PM::HeaderOn : PM::HeaderOff)));
 }
 

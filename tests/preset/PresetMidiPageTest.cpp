@@ -59,7 +59,7 @@ class PresetMidiPage : public AppFixture {
     list->scrollToItem(list->item(row));
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(row)).center());
   }
-  bool Grey(QLabel* l) { return l->styleSheet().contains(QStringLiteral("#2f2f2f"), Qt::CaseInsensitive); }
+  bool Grey(QLabel* l) { return l->palette().color(QPalette::WindowText) == QColor(0x2F, 0x2F, 0x2F); }
 
   Page_Preset* page = nullptr;
   ScriptedPrompts prompts;

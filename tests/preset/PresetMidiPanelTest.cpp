@@ -86,8 +86,8 @@ TEST_F(PanelHarness, DisplayDrawsStripCaptionsHeadersAndSelections) {
   }
   EXPECT_TRUE(Box(6)->isEnabled());
   EXPECT_FALSE(Box(1)->isEnabled());  // MIDI.05 is NONE
-  EXPECT_TRUE(Header(1)->styleSheet().contains(QStringLiteral("#2F2F2F"), Qt::CaseInsensitive));
-  EXPECT_TRUE(Header(6)->styleSheet().contains(QStringLiteral("#FFFFFF"), Qt::CaseInsensitive));
+  EXPECT_EQ(Header(1)->palette().color(QPalette::WindowText), QColor(0x2F, 0x2F, 0x2F));
+  EXPECT_EQ(Header(6)->palette().color(QPalette::WindowText), QColor(0xFF, 0xFF, 0xFF));
 }
 
 TEST_F(PanelHarness, ValuesWithoutARowShowEmptyAndWriteNothing) {
