@@ -125,12 +125,17 @@ TEST_F(PresetMidiPage, EachTabShowsItsCaptionsHeadersAndSelections) {
       }
     }
   }
-  // The pedal tab shows six boxes.
-  int visible = 0;
-  for (int n = 1; n <= 20; ++n) visible += Box(n)->isVisible() ? 1 : 0;
-  EXPECT_EQ(visible, 6);
+  // The pedal tab shows six boxes under six headers.
+  for (int n = 1; n <= 20; ++n) {
+    const bool pedal = n <= 5 || n == 10;
+    EXPECT_EQ(Box(n)->isVisible(), pedal) << n;
+    EXPECT_EQ(Header(n)->isVisible(), pedal) << n;
+  }
   ClickTab(1);
-  for (int n = 1; n <= 20; ++n) EXPECT_TRUE(Box(n)->isVisible());
+  for (int n = 1; n <= 20; ++n) {
+    EXPECT_TRUE(Box(n)->isVisible()) << n;
+    EXPECT_TRUE(Header(n)->isVisible()) << n;
+  }
   EXPECT_EQ(Box(1)->count(), 4);
 }
 
