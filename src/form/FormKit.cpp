@@ -135,6 +135,24 @@ const char* RowName(const char* stem, int number, int digits) {
   return names.insert(std::string(stem) + number_text).first->c_str();
 }
 
+FormIndex IndexByName(const std::vector<QObject*>& made) {
+  FormIndex index;
+  index.reserve(static_cast<qsizetype>(made.size()));
+  for (QObject* o : made) index.insert(o->objectName(), o);
+  return index;
+}
+
+void ChainTabOrder(const FormIndex& index, const std::vector<const char*>& names) {
+  QWidget* previous = nullptr;
+  for (const char* name : names) {
+    auto* w = qobject_cast<QWidget*>(index.value(QString::fromLatin1(name)));
+    Q_ASSERT_X(w != nullptr, "ChainTabOrder", name);
+    if (w == nullptr) continue;
+    if (previous != nullptr) QWidget::setTabOrder(previous, w);
+    previous = w;
+  }
+}
+
 void ChainTabOrder(QWidget* form, const std::vector<const char*>& names) {
   QWidget* previous = nullptr;
   for (const char* name : names) {

@@ -16,7 +16,9 @@
 // - Combo boxes and lists ignore the wheel unless focused (FormControls.h).
 // - Editable combo boxes: BindTypedText. Title fields: BindEditedText.
 
+#include <QHash>
 #include <QRect>
+#include <QString>
 
 #include <cstddef>
 #include <functional>
@@ -87,8 +89,14 @@ std::vector<QObject*> BuildForm(QWidget* form, const FormRow (&rows)[N]) {
 // the text lives for the whole run, so rows made in loops can point at it.
 const char* RowName(const char* stem, int number, int digits = 0);
 
+// The made controls by name, for forms that look many of them up (findChild
+// walks the whole tree at every call).
+using FormIndex = QHash<QString, QObject*>;
+FormIndex IndexByName(const std::vector<QObject*>& made);
+
 // Sets the keyboard order of the named controls of `form`, in list order.
 void ChainTabOrder(QWidget* form, const std::vector<const char*>& names);
+void ChainTabOrder(const FormIndex& index, const std::vector<const char*>& names);
 
 // Runs `handler` when the user chooses a row of `box` from its list (at
 // once, also when it is the row already shown) and when the user has

@@ -189,7 +189,7 @@ Page_Preset::Page_Preset(QWidget* parent) : QWidget(parent) {
 }
 
 void Page_Preset::BuildForm() {
-  ::BuildForm(this, PresetForm());
+  controls_ = IndexByName(::BuildForm(this, PresetForm()));
   lbPresetList_ = Control<QListWidget>(QStringLiteral("LB_PresetList"));
   tfPresetTitle_ = Control<QLineEdit>(QStringLiteral("TF_PresetTitle"));
   cbBpmPreset_ = Control<QComboBox>(QStringLiteral("CB_BpmPreset"));
@@ -209,7 +209,7 @@ void Page_Preset::BuildForm() {
   for (const char* name : {"Btn_Midi2", "Btn_Midi3", "Btn_Midi4", "CB_BpmPreset", "CB_VolA", "CB_VolB",
                            "TF_PresetTitle", "CH_Page", "Btn_Dec", "Btn_Inc"})
     order.push_back(name);
-  ChainTabOrder(this, order);
+  ChainTabOrder(controls_, order);
 }
 
 void Page_Preset::BindHandlers() {

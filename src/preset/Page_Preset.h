@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QHash>
 #include <QString>
 #include <QWidget>
 
@@ -36,7 +37,7 @@ class Page_Preset : public QWidget {
   // nullptr when the name or the kind is wrong.
   template <typename T>
   T* Control(const QString& name) const {
-    return findChild<T*>(name, Qt::FindChildrenRecursively);
+    return qobject_cast<T*>(controls_.value(name));
   }
   // The controls that the main window's tables and the page's handlers use.
   QListWidget* LB_PresetList() const { return lbPresetList_; }
@@ -157,6 +158,8 @@ class Page_Preset : public QWidget {
   // Stores the selected row of volume box `box` (0 A, 1 B) into byte `at`.
   void StoreVolume(int box, int at);
 
+  // The 153 controls by name.
+  QHash<QString, QObject*> controls_;
   QListWidget* lbPresetList_ = nullptr;
   QLineEdit* tfPresetTitle_ = nullptr;
   QComboBox* cbBpmPreset_ = nullptr;

@@ -138,9 +138,11 @@ TEST(PresetForm, ControlsStandAtTheirPageCoordinatesInTheirFrames) {
     EXPECT_EQ(PageRect(page.get(), w), p.page);
     EXPECT_EQ(w->parentWidget()->objectName(), p.parent ? QString::fromLatin1(p.parent) : QStringLiteral("Page_Preset"));
     if (p.text == nullptr) continue;
-    if (auto* l = qobject_cast<QLabel*>(w)) EXPECT_EQ(l->text(), QString::fromUtf8(p.text));
-    if (auto* b = qobject_cast<QPushButton*>(w)) EXPECT_EQ(b->text(), QString::fromUtf8(p.text));
-    if (auto* t = qobject_cast<QLineEdit*>(w)) EXPECT_EQ(t->text(), QString::fromUtf8(p.text));
+    QString text;
+    if (auto* l = qobject_cast<QLabel*>(w)) text = l->text();
+    if (auto* b = qobject_cast<QPushButton*>(w)) text = b->text();
+    if (auto* t = qobject_cast<QLineEdit*>(w)) text = t->text();
+    EXPECT_EQ(text, QString::fromUtf8(p.text));
   }
 }
 
