@@ -153,6 +153,9 @@ class Page_Preset : public QWidget {
   void Btn_Midi_Action(int n);
   // MIDI combo box k (1..20), row (k - 1) / 5, column (k - 1) % 5.
   void PsM_CB_TextChanged(int k);
+  // Stores the choice in the grid box of row 0..3, column 0..4 into the shown
+  // preset for the shown tab, then redraws the tab.
+  void ChangedPsMidiCB(std::int64_t row, std::int64_t column);
 
  private:
   void BuildForm();

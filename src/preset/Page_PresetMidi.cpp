@@ -1,18 +1,30 @@
 // The MIDI messages and the expression pedal of the shown preset: four tabs
-// over a grid of 4 × 5 combo boxes, made by the page's form.
-#include "preset/Page_Preset.h"
+// over a grid of 4 × 5 combo boxes, made by the page's form. The work is done
+// through the shared control tables (preset/PresetMidiPanel.h), so these
+// operations give the same result on any instance of the page.
+#include <QComboBox>
 
-#include "form/Shapes.h"
 #include "model/Module1.h"
+#include "preset/Page_Preset.h"
+#include "preset/PresetMidi.h"
+#include "preset/PresetMidiPanel.h"
 
-void Page_Preset::DisplayMidiPage(std::int64_t tab) {
-  // Only the mark under the shown tab stands.
-  for (std::size_t t = 0; t < Module1.SelectPsMidi_BR.size(); ++t)
-    Module1.SelectPsMidi_BR[t]->setVisible(static_cast<std::int64_t>(t) == tab);
+void Page_Preset::DisplayMidiPage(std::int64_t tab) { PresetMidiPanel::Display(tab); }
+
+void Page_Preset::FillMidiCB() { PresetMidiPanel::FillGridLists(); }
+
+void Page_Preset::Btn_Midi_Action(int n) {
+  if (n < 1 || n > PresetMidi::TabCount) return;
+  // Pressing the shown tab's button draws it again; that changes no data.
+  Module1.PresetMidiPage = n - 1;
+  DisplayMidiPage(Module1.PresetMidiPage);
 }
 
-void Page_Preset::FillMidiCB() {}
+void Page_Preset::PsM_CB_TextChanged(int k) {
+  if (k < 1 || k > PresetMidi::GridCells) return;
+  // The handler runs on the box that the user changed, not on the table.
+  if (!PresetMidiPanel::SnapToRow(PsM_CB(k))) return;
+  ChangedPsMidiCB((k - 1) / PresetMidi::GridCols, (k - 1) % PresetMidi::GridCols);
+}
 
-void Page_Preset::Btn_Midi_Action(int) {}
-
-void Page_Preset::PsM_CB_TextChanged(int) {}
+void Page_Preset::ChangedPsMidiCB(std::int64_t row, std::int64_t column) { PresetMidiPanel::Store(row, column); }
