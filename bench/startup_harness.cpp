@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "app/MainWindow.h"
-#include "app/Theme.h"
+#include "form/Theme.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include <QCloseEvent>
 
-#include "app/FormControls.h"
+#include "form/FormControls.h"
 
 AuxWindow::AuxWindow(const char* name, const QString& title) : QWidget(nullptr) {
   setObjectName(QString::fromLatin1(name));

@@ -11,10 +11,10 @@
 #include <QThread>
 #include <QTimer>
 
-#include "app/Fonts.h"
-#include "app/FormControls.h"
-#include "app/Pictures.h"
-#include "app/Shapes.h"
+#include "form/Fonts.h"
+#include "form/FormControls.h"
+#include "form/Pictures.h"
+#include "form/Shapes.h"
 #include "connect/DumpArea.h"
 #include "connect/Page_Connect.h"
 #include "connect/Window_Data.h"

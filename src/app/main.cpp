@@ -1,7 +1,7 @@
 #include <QApplication>
 
 #include "app/MainWindow.h"
-#include "app/Theme.h"
+#include "form/Theme.h"
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);

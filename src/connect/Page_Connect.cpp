@@ -1,7 +1,6 @@
 #include "connect/Page_Connect.h"
 
-#include "app/Fonts.h"
-#include "app/FormControls.h"
+#include "form/FormKit.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -12,148 +11,69 @@
 #include <QTimer>
 
 #include "app/MainWindow.h"
-#include "app/Shapes.h"
 
 namespace {
 
-enum class Kind { Frame, PopupMenu, Button, Label, Slider, ComboBox, Timer };
-// The frame that holds a control; Page for the frames, titles and timers.
-enum class Group { Page, Midi, DataIn, DataOut, Firmware };
-enum class Face { None, Button, Text, Title, List, Small, System, Tilde };
-
-struct FormRow {
-  const char* name;
-  Kind kind;
-  Group group;
-  const char* text;
-  QRect geometry;  // page coordinates, also inside a frame
-  Face face;
-  bool centred;
-  int period = 0;  // timers only, in ms
-};
+// The faces of the page.
+constexpr FormFace kButton{"Arial", 12, true, true};
+constexpr FormFace kText{"Arial", 14, true};
+constexpr FormFace kTitle{"Arial", 18, true};
+constexpr FormFace kList{"Consolas", 14};
+constexpr FormFace kSmall{"System", 13};
+constexpr FormFace kSystem{"System", 0};
+constexpr FormFace kTilde{"System", 14, true};
 
 // The page's 45 controls in the order they are created; a frame comes before
-// the controls that it holds.
+// the controls that it holds. Buttons are default buttons (option 1), timers
+// carry their period in ms.
 const FormRow kForm[] = {
-    {"RoundRectangle1", Kind::Frame, Group::Page, "", {0, 25, 558, 180}, Face::None, false},
-    {"PMenu_MidiIn", Kind::PopupMenu, Group::Midi, "", {130, 52, 250, 22}, Face::List, false},
-    {"PMenu_MidiOut", Kind::PopupMenu, Group::Midi, "", {130, 102, 250, 22}, Face::List, false},
-    {"Btn_Search", Kind::Button, Group::Midi, "SEARCH", {428, 52, 90, 28}, Face::Button, false},
-    {"Btn_Connect", Kind::Button, Group::Midi, "CONNECT", {428, 102, 90, 28}, Face::Button, false},
-    {"Lb04", Kind::Label, Group::Midi, "MIDI IN", {50, 55, 68, 20}, Face::Text, false},
-    {"Lb05", Kind::Label, Group::Midi, "MIDI OUT", {50, 105, 68, 20}, Face::Text, false},
-    {"Slider1", Kind::Slider, Group::Midi, "", {205, 153, 143, 24}, Face::None, false},
-    {"Lb17", Kind::Label, Group::Midi, "MIDI SPEED", {50, 155, 108, 20}, Face::Text, false},
-    {"Lb18", Kind::Label, Group::Midi, "Slow", {170, 152, 35, 20}, Face::Small, true},
-    {"Lb19", Kind::Label, Group::Midi, "Fast", {345, 152, 35, 20}, Face::Small, true},
-    {"RoundRectangle2", Kind::Frame, Group::Page, "", {592, 25, 558, 180}, Face::None, false},
-    {"Btn_Open", Kind::Button, Group::DataIn, "OPEN", {1020, 102, 90, 28}, Face::Button, false},
-    {"Btn_New", Kind::Button, Group::DataIn, "NEW", {1020, 52, 90, 28}, Face::Button, false},
-    {"Lb08", Kind::Label, Group::DataIn, "Start a new edit with default setting.", {672, 55, 280, 20}, Face::Text,
-     true},
-    {"Lb09", Kind::Label, Group::DataIn, "Open an existing file.", {672, 105, 280, 20}, Face::Text, true},
-    {"Btn_Load", Kind::Button, Group::DataIn, "LOAD", {1020, 152, 90, 28}, Face::Button, false},
-    {"Lb06", Kind::Label, Group::DataIn, "Load all data from TAVRIN", {672, 155, 280, 22}, Face::Text, true},
-    {"RoundRectangle3", Kind::Frame, Group::Page, "", {592, 255, 558, 180}, Face::None, false},
-    {"Btn_Save", Kind::Button, Group::DataOut, "SAVE", {1020, 287, 90, 28}, Face::Button, false},
-    {"Lb10", Kind::Label, Group::DataOut, "Save the current edit to a file.", {672, 290, 280, 20}, Face::Text, true},
-    {"Btn_Dump", Kind::Button, Group::DataOut, "DUMP", {1020, 377, 90, 28}, Face::Button, false},
-    {"Lb07", Kind::Label, Group::DataOut, "Dump data to TAVRIN", {672, 337, 280, 20}, Face::Text, true},
-    {"CB_Area1", Kind::ComboBox, Group::DataOut, "", {625, 380, 110, 22}, Face::List, false},
-    {"CB_Area2", Kind::ComboBox, Group::DataOut, "", {755, 380, 110, 22}, Face::List, false},
-    {"CB_Area3", Kind::ComboBox, Group::DataOut, "", {881, 380, 110, 22}, Face::List, false},
-    {"Lb20", Kind::Label, Group::DataOut, "DUMP AREA", {625, 360, 100, 20}, Face::System, true},
-    {"Lb21", Kind::Label, Group::DataOut, "FROM", {749, 360, 100, 20}, Face::System, true},
-    {"Lb22", Kind::Label, Group::DataOut, "TO", {881, 360, 100, 20}, Face::System, true},
-    {"Label1", Kind::Label, Group::DataOut, "~", {865, 381, 17, 20}, Face::Tilde, true},
-    {"Tmr_Disp", Kind::Timer, Group::Page, "", {}, Face::None, false, 2000},
-    {"Tmr_Rx", Kind::Timer, Group::Page, "", {}, Face::None, false, 10},
-    {"Tmr_Tx", Kind::Timer, Group::Page, "", {}, Face::None, false, 10},
-    {"Tmr_Err", Kind::Timer, Group::Page, "", {}, Face::None, false, 1000},
-    {"Lb01", Kind::Label, Group::Page, "MIDI", {30, 0, 68, 20}, Face::Title, false},
-    {"Lb11", Kind::Label, Group::Page, "DATA IN", {622, 0, 68, 20}, Face::Title, false},
-    {"Lb12", Kind::Label, Group::Page, "DATA OUT", {622, 230, 188, 20}, Face::Title, false},
-    {"RoundRectangle4", Kind::Frame, Group::Page, "", {0, 255, 558, 180}, Face::None, false},
-    {"Btn_Show", Kind::Button, Group::Firmware, "DETAILS", {428, 282, 90, 28}, Face::Button, false},
-    {"Btn_Firmware", Kind::Button, Group::Firmware, "FIRMWARE", {428, 332, 90, 28}, Face::Button, false},
-    {"Btn_Update", Kind::Button, Group::Firmware, "UPDATE", {428, 382, 90, 28}, Face::Button, false},
-    {"Lb13", Kind::Label, Group::Firmware, "Show the procedure", {80, 285, 280, 20}, Face::Text, true},
-    {"Lb14", Kind::Label, Group::Firmware, "Open the new firmware file.", {80, 335, 280, 20}, Face::Text, true},
-    {"Lb15", Kind::Label, Group::Firmware, "Start updating.", {80, 385, 280, 20}, Face::Text, true},
-    {"Lb16", Kind::Label, Group::Page, "FIRMWARE UPDATE", {30, 230, 188, 20}, Face::Title, false},
+    {"RoundRectangle1", FormKind::Frame, nullptr, {0, 25, 558, 180}},
+    {"PMenu_MidiIn", FormKind::PopupMenu, "RoundRectangle1", {130, 52, 250, 22}, "", kList},
+    {"PMenu_MidiOut", FormKind::PopupMenu, "RoundRectangle1", {130, 102, 250, 22}, "", kList},
+    {"Btn_Search", FormKind::Button, "RoundRectangle1", {428, 52, 90, 28}, "SEARCH", kButton, Qt::AlignLeft, 1},
+    {"Btn_Connect", FormKind::Button, "RoundRectangle1", {428, 102, 90, 28}, "CONNECT", kButton, Qt::AlignLeft, 1},
+    {"Lb04", FormKind::Label, "RoundRectangle1", {50, 55, 68, 20}, "MIDI IN", kText},
+    {"Lb05", FormKind::Label, "RoundRectangle1", {50, 105, 68, 20}, "MIDI OUT", kText},
+    {"Slider1", FormKind::Slider, "RoundRectangle1", {205, 153, 143, 24}},
+    {"Lb17", FormKind::Label, "RoundRectangle1", {50, 155, 108, 20}, "MIDI SPEED", kText},
+    {"Lb18", FormKind::Label, "RoundRectangle1", {170, 152, 35, 20}, "Slow", kSmall, Qt::AlignHCenter},
+    {"Lb19", FormKind::Label, "RoundRectangle1", {345, 152, 35, 20}, "Fast", kSmall, Qt::AlignHCenter},
+    {"RoundRectangle2", FormKind::Frame, nullptr, {592, 25, 558, 180}},
+    {"Btn_Open", FormKind::Button, "RoundRectangle2", {1020, 102, 90, 28}, "OPEN", kButton, Qt::AlignLeft, 1},
+    {"Btn_New", FormKind::Button, "RoundRectangle2", {1020, 52, 90, 28}, "NEW", kButton, Qt::AlignLeft, 1},
+    {"Lb08", FormKind::Label, "RoundRectangle2", {672, 55, 280, 20}, "Start a new edit with default setting.", kText,
+     Qt::AlignHCenter},
+    {"Lb09", FormKind::Label, "RoundRectangle2", {672, 105, 280, 20}, "Open an existing file.", kText, Qt::AlignHCenter},
+    {"Btn_Load", FormKind::Button, "RoundRectangle2", {1020, 152, 90, 28}, "LOAD", kButton, Qt::AlignLeft, 1},
+    {"Lb06", FormKind::Label, "RoundRectangle2", {672, 155, 280, 22}, "Load all data from TAVRIN", kText, Qt::AlignHCenter},
+    {"RoundRectangle3", FormKind::Frame, nullptr, {592, 255, 558, 180}},
+    {"Btn_Save", FormKind::Button, "RoundRectangle3", {1020, 287, 90, 28}, "SAVE", kButton, Qt::AlignLeft, 1},
+    {"Lb10", FormKind::Label, "RoundRectangle3", {672, 290, 280, 20}, "Save the current edit to a file.", kText, Qt::AlignHCenter},
+    {"Btn_Dump", FormKind::Button, "RoundRectangle3", {1020, 377, 90, 28}, "DUMP", kButton, Qt::AlignLeft, 1},
+    {"Lb07", FormKind::Label, "RoundRectangle3", {672, 337, 280, 20}, "Dump data to TAVRIN", kText, Qt::AlignHCenter},
+    {"CB_Area1", FormKind::ComboBox, "RoundRectangle3", {625, 380, 110, 22}, "", kList},
+    {"CB_Area2", FormKind::ComboBox, "RoundRectangle3", {755, 380, 110, 22}, "", kList},
+    {"CB_Area3", FormKind::ComboBox, "RoundRectangle3", {881, 380, 110, 22}, "", kList},
+    {"Lb20", FormKind::Label, "RoundRectangle3", {625, 360, 100, 20}, "DUMP AREA", kSystem, Qt::AlignHCenter},
+    {"Lb21", FormKind::Label, "RoundRectangle3", {749, 360, 100, 20}, "FROM", kSystem, Qt::AlignHCenter},
+    {"Lb22", FormKind::Label, "RoundRectangle3", {881, 360, 100, 20}, "TO", kSystem, Qt::AlignHCenter},
+    {"Label1", FormKind::Label, "RoundRectangle3", {865, 381, 17, 20}, "~", kTilde, Qt::AlignHCenter},
+    {"Tmr_Disp", FormKind::Timer, nullptr, {}, "", {}, Qt::AlignLeft, 2000},
+    {"Tmr_Rx", FormKind::Timer, nullptr, {}, "", {}, Qt::AlignLeft, 10},
+    {"Tmr_Tx", FormKind::Timer, nullptr, {}, "", {}, Qt::AlignLeft, 10},
+    {"Tmr_Err", FormKind::Timer, nullptr, {}, "", {}, Qt::AlignLeft, 1000},
+    {"Lb01", FormKind::Label, nullptr, {30, 0, 68, 20}, "MIDI", kTitle},
+    {"Lb11", FormKind::Label, nullptr, {622, 0, 68, 20}, "DATA IN", kTitle},
+    {"Lb12", FormKind::Label, nullptr, {622, 230, 188, 20}, "DATA OUT", kTitle},
+    {"RoundRectangle4", FormKind::Frame, nullptr, {0, 255, 558, 180}},
+    {"Btn_Show", FormKind::Button, "RoundRectangle4", {428, 282, 90, 28}, "DETAILS", kButton, Qt::AlignLeft, 1},
+    {"Btn_Firmware", FormKind::Button, "RoundRectangle4", {428, 332, 90, 28}, "FIRMWARE", kButton, Qt::AlignLeft, 1},
+    {"Btn_Update", FormKind::Button, "RoundRectangle4", {428, 382, 90, 28}, "UPDATE", kButton, Qt::AlignLeft, 1},
+    {"Lb13", FormKind::Label, "RoundRectangle4", {80, 285, 280, 20}, "Show the procedure", kText, Qt::AlignHCenter},
+    {"Lb14", FormKind::Label, "RoundRectangle4", {80, 335, 280, 20}, "Open the new firmware file.", kText, Qt::AlignHCenter},
+    {"Lb15", FormKind::Label, "RoundRectangle4", {80, 385, 280, 20}, "Start updating.", kText, Qt::AlignHCenter},
+    {"Lb16", FormKind::Label, nullptr, {30, 230, 188, 20}, "FIRMWARE UPDATE", kTitle},
 };
-
-// The frame of each group, by the Group value (Page has none).
-const char* const kGroupFrame[] = {nullptr, "RoundRectangle1", "RoundRectangle2", "RoundRectangle3",
-                                   "RoundRectangle4"};
-
-// Keyboard order: MIDI, DATA IN, DATA OUT, FIRMWARE UPDATE.
-const char* const kTabOrder[] = {"PMenu_MidiIn", "PMenu_MidiOut", "Btn_Search", "Btn_Connect", "Slider1",
-                                 "Btn_Open",     "Btn_New",       "Btn_Load",   "Btn_Save",    "Btn_Dump",
-                                 "CB_Area1",     "CB_Area2",      "CB_Area3",   "Btn_Show",    "Btn_Firmware",
-                                 "Btn_Update"};
-
-QFont FontOf(Face face) {
-  switch (face) {
-    case Face::Button: return FormFont("Arial", 12, true, true);
-    case Face::Text: return FormFont("Arial", 14, true);
-    case Face::Title: return FormFont("Arial", 18, true);
-    case Face::List: return FormFont("Consolas", 14);
-    case Face::Small: return FormFont("System", 13);
-    case Face::System: return FormFont("System", 0);
-    case Face::Tilde: return FormFont("System", 14, true);
-    case Face::None: break;
-  }
-  return FormFont("System", 0);
-}
-
-// `origin` is the page position of `parent`.
-QObject* MakeControl(const FormRow& row, QWidget* parent, QPoint origin) {
-  const QString text = QString::fromUtf8(row.text);
-  // Inside a frame the page coordinates become the frame's own.
-  const QRect at = row.geometry.translated(-origin);
-  QWidget* w = nullptr;
-  switch (row.kind) {
-    case Kind::Timer: {
-      auto* t = new QTimer(parent);
-      t->setObjectName(QString::fromLatin1(row.name));
-      t->setInterval(row.period);
-      t->setSingleShot(false);
-      t->setTimerType(Qt::PreciseTimer);
-      return t;
-    }
-    case Kind::Frame:
-      w = MakeFrame(parent, row.name, at);
-      break;
-    case Kind::PopupMenu:
-      w = MakePopupMenu(parent, row.name, at);
-      break;
-    case Kind::ComboBox:
-      w = MakeListCombo(parent, row.name, at);
-      break;
-    case Kind::Button:
-      w = MakeButton(parent, row.name, text, at);
-      break;
-    case Kind::Label:
-      w = MakeCaption(parent, row.name, text, at, row.centred ? Qt::AlignHCenter : Qt::AlignLeft);
-      break;
-    case Kind::Slider: {
-      auto* s = new QSlider(Qt::Horizontal, parent);
-      s->setObjectName(QString::fromLatin1(row.name));
-      s->setGeometry(at);
-      s->setRange(0, 100);
-      s->setValue(0);
-      s->setSingleStep(1);
-      s->setPageStep(20);
-      s->setTickPosition(QSlider::NoTicks);
-      s->setTracking(false);
-      w = s;
-      break;
-    }
-  }
-  if (row.face != Face::None) w->setFont(FontOf(row.face));
-  return w;
-}
 
 }  // namespace
 
@@ -177,15 +97,7 @@ Page_Connect::Page_Connect(QWidget* parent) : QWidget(parent) {
 Page_Connect::~Page_Connect() = default;
 
 void Page_Connect::BuildForm() {
-  for (const FormRow& row : kForm) {
-    QWidget* holder = this;
-    QPoint origin;
-    if (row.group != Group::Page) {
-      holder = findChild<QWidget*>(QString::fromLatin1(kGroupFrame[static_cast<int>(row.group)]));
-      origin = holder->pos();
-    }
-    MakeControl(row, holder, origin);
-  }
+  ::BuildForm(this, kForm);
 
   PMenu_MidiIn = Control<QComboBox>(QStringLiteral("PMenu_MidiIn"));
   PMenu_MidiOut = Control<QComboBox>(QStringLiteral("PMenu_MidiOut"));
@@ -208,12 +120,10 @@ void Page_Connect::BuildForm() {
   CB_Area2 = Control<QComboBox>(QStringLiteral("CB_Area2"));
   CB_Area3 = Control<QComboBox>(QStringLiteral("CB_Area3"));
 
-  QWidget* previous = nullptr;
-  for (const char* name : kTabOrder) {
-    QWidget* w = findChild<QWidget*>(QString::fromLatin1(name));
-    if (previous != nullptr) setTabOrder(previous, w);
-    previous = w;
-  }
+  // Keyboard order: MIDI, DATA IN, DATA OUT, FIRMWARE UPDATE.
+  ChainTabOrder(this, {"PMenu_MidiIn", "PMenu_MidiOut", "Btn_Search", "Btn_Connect", "Slider1", "Btn_Open",
+                       "Btn_New", "Btn_Load", "Btn_Save", "Btn_Dump", "CB_Area1", "CB_Area2", "CB_Area3",
+                       "Btn_Show", "Btn_Firmware", "Btn_Update"});
 }
 
 void Page_Connect::BindHandlers() {
@@ -247,27 +157,9 @@ void Page_Connect::BindHandlers() {
   connect(PMenu_MidiOut, &QComboBox::activated, this, &Page_Connect::PMenu_MidiOut_Change);
   connect(Slider1, &QSlider::valueChanged, this, &Page_Connect::Slider1_ValueChanged);
 
-  BindTypedText(CB_Area1, &Page_Connect::CB_Area1_TextChanged);
-  BindTypedText(CB_Area2, &Page_Connect::CB_Area2_TextChanged);
-  BindTypedText(CB_Area3, &Page_Connect::CB_Area3_TextChanged);
-}
-
-void Page_Connect::BindTypedText(QComboBox* box, void (Page_Connect::*handler)()) {
-  // A row picked from the list takes effect at once (also the row already
-  // shown). Typed text is matched once the user has finished typing (Return
-  // or leaving the box): matching every keystroke would throw the text back
-  // to row 0 before a longer row could ever be typed. Leaving the box
-  // without typing changes nothing.
-  connect(box, &QComboBox::activated, this, [this, box, handler] {
-    box->setProperty("typed", false);
-    (this->*handler)();
-  });
-  connect(box->lineEdit(), &QLineEdit::textEdited, box, [box] { box->setProperty("typed", true); });
-  connect(box->lineEdit(), &QLineEdit::editingFinished, this, [this, box, handler] {
-    if (!box->property("typed").toBool()) return;
-    box->setProperty("typed", false);
-    (this->*handler)();
-  });
+  BindTypedText(CB_Area1, this, [this] { CB_Area1_TextChanged(); });
+  BindTypedText(CB_Area2, this, [this] { CB_Area2_TextChanged(); });
+  BindTypedText(CB_Area3, this, [this] { CB_Area3_TextChanged(); });
 }
 
 void Page_Connect::StatusBegin(const QString& text) {

@@ -144,8 +144,6 @@ class Page_Connect : public QWidget {
  private:
   void BuildForm();
   void BindHandlers();
-  // Runs `handler` for a typed text once the user has finished typing.
-  void BindTypedText(QComboBox* box, void (Page_Connect::*handler)());
 
   bool locked_ = false;
   bool everStored_ = false;

@@ -6,10 +6,9 @@
 #include <QPushButton>
 #include <QSignalBlocker>
 
-#include "app/Fonts.h"
-#include "app/FormControls.h"
+#include "form/FormKit.h"
 #include "app/MainWindow.h"
-#include "app/Shapes.h"
+#include "form/Shapes.h"
 #include "connect/AccessCode.h"
 #include "image/BlockMessage.h"
 #include "model/Module1.h"
@@ -42,70 +41,23 @@ const Byte* Record(int area, int n) {
   return Codec::RecordData(area, n);
 }
 
-enum class Kind { Frame, Label, Field, Button, ComboBox, Listing };
-struct FormRow {
-  Kind kind;
-  const char* name;
-  const char* text;
-  QRect geometry;
-};
+constexpr FormFace kPlain{"System", 0};
+constexpr FormFace kBold{"System", 0, true};
+
 // In creation order: each frame before the controls that lie on it.
 const FormRow kForm[] = {
-    {Kind::Frame, "RoundRectangle2", "", {46, 20, 490, 50}},
-    {Kind::Label, "Label3", "PASSWORD", {85, 36, 72, 20}},
-    {Kind::Field, "TextField1", "", {170, 35, 157, 22}},
-    {Kind::Button, "Btn_OK", "Show", {400, 32, 80, 27}},
-    {Kind::Frame, "RoundRectangle1", "", {46, 100, 491, 54}},
-    {Kind::Label, "Label1", "AREA", {58, 115, 36, 20}},
-    {Kind::ComboBox, "CB_Area1", "", {106, 114, 105, 22}},
-    {Kind::Label, "Label2", "ADDRESS", {223, 115, 72, 20}},
-    {Kind::ComboBox, "CB_Area2", "", {307, 114, 73, 22}},
-    {Kind::Button, "Btn_Show", "Show", {435, 112, 80, 27}},
-    {Kind::Listing, "Lb_Data", "", {46, 170, 503, 475}},
+    {"RoundRectangle2", FormKind::Frame, nullptr, {46, 20, 490, 50}},
+    {"Label3", FormKind::Label, nullptr, {85, 36, 72, 20}, "PASSWORD", kBold, Qt::AlignRight},
+    {"TextField1", FormKind::TextField, nullptr, {170, 35, 157, 22}, "", kPlain, Qt::AlignCenter},
+    {"Btn_OK", FormKind::Button, nullptr, {400, 32, 80, 27}, "Show", kPlain, Qt::AlignLeft, 1},
+    {"RoundRectangle1", FormKind::Frame, nullptr, {46, 100, 491, 54}},
+    {"Label1", FormKind::Label, nullptr, {58, 115, 36, 20}, "AREA", kBold, Qt::AlignRight},
+    {"CB_Area1", FormKind::ComboBox, nullptr, {106, 114, 105, 22}, "", kBold},
+    {"Label2", FormKind::Label, nullptr, {223, 115, 72, 20}, "ADDRESS", kBold, Qt::AlignRight},
+    {"CB_Area2", FormKind::ComboBox, nullptr, {307, 114, 73, 22}, "", kBold},
+    {"Btn_Show", FormKind::Button, nullptr, {435, 112, 80, 27}, "Show", kPlain, Qt::AlignLeft, 1},
+    {"Lb_Data", FormKind::Label, nullptr, {46, 170, 503, 475}, "", kPlain, Qt::AlignLeft | Qt::AlignTop},
 };
-
-QWidget* Make(const FormRow& row, QWidget* parent) {
-  const QString text = QString::fromLatin1(row.text);
-  const QFont plain = FormFont("System", 0);
-  const QFont bold = FormFont("System", 0, true);
-  QWidget* w = nullptr;
-  switch (row.kind) {
-    case Kind::Frame:
-      w = MakeFrame(parent, row.name, row.geometry);
-      break;
-    case Kind::Label:
-      w = MakeCaption(parent, row.name, text, row.geometry, Qt::AlignRight);
-      break;
-    case Kind::Field: {
-      auto* f = new QLineEdit(parent);
-      f->setObjectName(QString::fromLatin1(row.name));
-      f->setGeometry(row.geometry);
-      f->setEchoMode(QLineEdit::Password);
-      f->setAlignment(Qt::AlignCenter);
-      f->setFrame(true);
-      f->setStyleSheet(QStringLiteral("color: #000000; background: #FFFFFF;"));
-      // No context menu: nothing may copy the entry out of the field.
-      f->setContextMenuPolicy(Qt::NoContextMenu);
-      w = f;
-      break;
-    }
-    case Kind::Button:
-      w = MakeButton(parent, row.name, text, row.geometry);
-      break;
-    case Kind::ComboBox:
-      w = MakeListCombo(parent, row.name, row.geometry);
-      break;
-    case Kind::Listing: {
-      auto* l = MakeCaption(parent, row.name, QString(), row.geometry);
-      l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-      l->setTextFormat(Qt::PlainText);
-      w = l;
-      break;
-    }
-  }
-  w->setFont(row.kind == Kind::Label || row.kind == Kind::ComboBox ? bold : plain);
-  return w;
-}
 
 }  // namespace
 
@@ -126,7 +78,7 @@ Window_Data::Window_Data() : AuxWindow("Window_Data", QStringLiteral("Show Data"
 Window_Data::~Window_Data() = default;
 
 void Window_Data::BuildForm() {
-  for (const FormRow& row : kForm) Make(row, this);
+  ::BuildForm(this, kForm);
   roundRectangle2_ = findChild<RoundRectangle*>(QStringLiteral("RoundRectangle2"));
   label3_ = findChild<QLabel*>(QStringLiteral("Label3"));
   textField1_ = findChild<QLineEdit*>(QStringLiteral("TextField1"));
@@ -138,21 +90,16 @@ void Window_Data::BuildForm() {
   cb_Area2_ = findChild<QComboBox*>(QStringLiteral("CB_Area2"));
   btn_Show_ = findChild<QPushButton*>(QStringLiteral("Btn_Show"));
   lb_Data_ = findChild<QLabel*>(QStringLiteral("Lb_Data"));
+  lb_Data_->setTextFormat(Qt::PlainText);
+  textField1_->setEchoMode(QLineEdit::Password);
+  // No context menu: nothing may copy the entry out of the field.
+  textField1_->setContextMenuPolicy(Qt::NoContextMenu);
 
   connect(btn_OK_, &QPushButton::clicked, this, &Window_Data::Btn_OK_Action);
   connect(btn_Show_, &QPushButton::clicked, this, &Window_Data::Btn_Show_Action);
   // A picked row takes effect at once; typed text once typing is finished
   // (Return or leaving the box), as on the Connect page.
-  connect(cb_Area1_, &QComboBox::activated, this, [this] {
-    typed_ = false;
-    CB_Area1_TextChanged();
-  });
-  connect(cb_Area1_->lineEdit(), &QLineEdit::textEdited, this, [this] { typed_ = true; });
-  connect(cb_Area1_->lineEdit(), &QLineEdit::editingFinished, this, [this] {
-    if (!typed_) return;
-    typed_ = false;
-    CB_Area1_TextChanged();
-  });
+  BindTypedText(cb_Area1_, this, [this] { CB_Area1_TextChanged(); });
 }
 
 void Window_Data::Event_Open() {

@@ -65,5 +65,4 @@ class Window_Data : public AuxWindow {
   QComboBox* cb_Area2_ = nullptr;
   QPushButton* btn_Show_ = nullptr;
   QLabel* lb_Data_ = nullptr;
-  bool typed_ = false;
 };

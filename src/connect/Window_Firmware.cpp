@@ -2,8 +2,8 @@
 
 #include <QLabel>
 
-#include "app/Fonts.h"
-#include "app/FormControls.h"
+#include "form/Fonts.h"
+#include "form/FormControls.h"
 
 namespace {
 

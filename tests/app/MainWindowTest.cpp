@@ -6,8 +6,8 @@
 #include <QTest>
 #include <QTimer>
 
-#include "app/Pictures.h"
-#include "app/Shapes.h"
+#include "form/Pictures.h"
+#include "form/Shapes.h"
 #include "connect/Page_Connect.h"
 #include "connect/Window_Data.h"
 #include "global/Page_Global.h"

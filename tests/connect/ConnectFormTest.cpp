@@ -9,7 +9,7 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
-#include "app/Shapes.h"
+#include "form/Shapes.h"
 #include "connect/Page_Connect.h"
 #include "support/AppFixture.h"
 

@@ -8,7 +8,7 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
-#include "app/Shapes.h"
+#include "form/Shapes.h"
 #include "connect/AccessCode.h"
 #include "connect/Window_Data.h"
 #include "support/AccessCodeSettings.h"

@@ -41,10 +41,12 @@ class Oval : public QWidget {
 
  signals:
   void MouseDown(int x, int y);
+  void MouseEnter();
 
  protected:
   void paintEvent(QPaintEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
+  void enterEvent(QEnterEvent* event) override;
 
  private:
   QColor fill_{0x1F, 0x1F, 0x1F};
@@ -61,6 +63,7 @@ class RoundRectangle : public QWidget {
   void SetBorderWidth(int w);
   void SetCorner(int w, int h);
   QColor FillColor() const { return fill_; }
+  QColor BorderColor() const { return border_; }
 
  protected:
   void paintEvent(QPaintEvent* event) override;

@@ -1,4 +1,4 @@
-#include "app/Pictures.h"
+#include "form/Pictures.h"
 
 #include <QHash>
 #include <QPixmap>

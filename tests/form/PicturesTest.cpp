@@ -4,7 +4,7 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
-#include "app/Pictures.h"
+#include "form/Pictures.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "app/Theme.h"
+#include "form/Theme.h"
 
 #include <QApplication>
 #include <QPalette>

@@ -1,5 +1,6 @@
-#include "app/Shapes.h"
+#include "form/Shapes.h"
 
+#include <QEnterEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPixmap>
@@ -55,6 +56,8 @@ void Oval::paintEvent(QPaintEvent*) {
 void Oval::mousePressEvent(QMouseEvent* event) {
   emit MouseDown(event->position().toPoint().x(), event->position().toPoint().y());
 }
+
+void Oval::enterEvent(QEnterEvent*) { emit MouseEnter(); }
 
 RoundRectangle::RoundRectangle(QWidget* parent) : QWidget(parent) {}
 

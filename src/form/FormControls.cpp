@@ -1,0 +1,175 @@
+#include "form/FormControls.h"
+
+#include <QAbstractItemView>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPalette>
+#include <QPushButton>
+
+#include "form/Shapes.h"
+
+namespace {
+template <typename W>
+W* Placed(W* w, const char* name, const QRect& geometry) {
+  w->setObjectName(QString::fromLatin1(name));
+  w->setGeometry(geometry);
+  return w;
+}
+
+QString CaptionStyle(const QColor& colour) {
+  return QStringLiteral("color: %1; background: transparent;").arg(colour.name());
+}
+
+// One filter for every guarded box of the program. Qt hands a wheel over an
+// unfocused combo box to the box, which moves its row and emits activated as
+// if the user had chosen; on a data page that rewrites a record.
+class WheelGuard : public QObject {
+ public:
+  static WheelGuard* Instance() {
+    static WheelGuard guard;
+    return &guard;
+  }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() != QEvent::Wheel) return false;
+    auto* w = static_cast<QWidget*>(watched);
+    // A list's wheel arrives at its viewport; the list holds the focus.
+    QWidget* owner = w->property("wheelOwner").value<QWidget*>();
+    if (owner == nullptr) owner = w;
+    if (owner->hasFocus()) return false;
+    // Ignored and filtered: the wheel travels on to the parent.
+    event->ignore();
+    return true;
+  }
+};
+}  // namespace
+
+void GuardWheel(QWidget* box) {
+  if (auto* view = qobject_cast<QAbstractScrollArea*>(box)) {
+    view->viewport()->setProperty("wheelOwner", QVariant::fromValue<QWidget*>(box));
+    view->viewport()->installEventFilter(WheelGuard::Instance());
+  }
+  // Qt's combo boxes take the focus on a wheel by default; the wheel must
+  // find the box as it was.
+  if (box->focusPolicy() == Qt::WheelFocus) box->setFocusPolicy(Qt::StrongFocus);
+  box->installEventFilter(WheelGuard::Instance());
+}
+
+void PaintDarkBackground(QWidget* window) {
+  window->setAutoFillBackground(true);
+  QPalette pal = window->palette();
+  pal.setColor(QPalette::Window, kFormBack);
+  window->setPalette(pal);
+}
+
+QLabel* MakeCaption(QWidget* parent, const char* name, const QString& text, const QRect& geometry,
+                    Qt::Alignment align) {
+  auto* l = new QLabel(text, parent);
+  if (!(align & Qt::AlignVertical_Mask)) align |= Qt::AlignVCenter;
+  l->setAlignment(align);
+  l->setStyleSheet(CaptionStyle(kFormInk));
+  l->setTextInteractionFlags(Qt::NoTextInteraction);
+  l->setWordWrap(false);
+  return Placed(l, name, geometry);
+}
+
+void SetCaptionColour(QLabel* caption, const QColor& colour) { caption->setStyleSheet(CaptionStyle(colour)); }
+
+RoundRectangle* MakeFrame(QWidget* parent, const char* name, const QRect& geometry, int corner) {
+  auto* r = new RoundRectangle(parent);
+  r->SetFillColor(kFormBack);
+  r->SetBorderColor(kFormInk);
+  r->SetBorderWidth(1);
+  r->SetCorner(corner, corner);
+  return Placed(r, name, geometry);
+}
+
+RoundRectangle* MakeTabMark(QWidget* parent, const char* name, const QRect& geometry) {
+  auto* r = new RoundRectangle(parent);
+  r->SetFillColor(QColor(0x00, 0x80, 0xFF));
+  r->SetBorderColor(QColor(0x00, 0x00, 0x00));
+  r->SetBorderWidth(1);
+  r->SetCorner(0, 0);
+  return Placed(r, name, geometry);
+}
+
+QPushButton* MakeButton(QWidget* parent, const char* name, const QString& text, const QRect& geometry,
+                        bool isDefault) {
+  auto* b = new QPushButton(text, parent);
+  b->setDefault(isDefault);
+  return Placed(b, name, geometry);
+}
+
+QComboBox* MakeListCombo(QWidget* parent, const char* name, const QRect& geometry) {
+  auto* cb = new QComboBox(parent);
+  cb->setEditable(true);
+  cb->setInsertPolicy(QComboBox::NoInsert);
+  cb->setCompleter(nullptr);
+  cb->setFocusPolicy(Qt::StrongFocus);
+  GuardWheel(cb);
+  return Placed(cb, name, geometry);
+}
+
+QComboBox* MakePopupMenu(QWidget* parent, const char* name, const QRect& geometry) {
+  auto* cb = new QComboBox(parent);
+  cb->setFocusPolicy(Qt::StrongFocus);
+  GuardWheel(cb);
+  return Placed(cb, name, geometry);
+}
+
+QLineEdit* MakeTextField(QWidget* parent, const char* name, const QRect& geometry, int maxLength) {
+  auto* f = new QLineEdit(parent);
+  f->setAlignment(Qt::AlignCenter);
+  f->setFrame(true);
+  f->setStyleSheet(QStringLiteral("color: #000000; background: #FFFFFF;"));
+  if (maxLength > 0) f->setMaxLength(maxLength);
+  return Placed(f, name, geometry);
+}
+
+QListWidget* MakeListBox(QWidget* parent, const char* name, const QRect& geometry) {
+  auto* l = new QListWidget(parent);
+  l->setSelectionMode(QAbstractItemView::SingleSelection);
+  l->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+  l->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  l->setDragDropMode(QAbstractItemView::NoDragDrop);
+  l->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  l->setUniformItemSizes(true);
+  l->setFocusPolicy(Qt::StrongFocus);
+  QPalette pal = l->palette();
+  for (auto group : {QPalette::Active, QPalette::Inactive}) {
+    pal.setColor(group, QPalette::Base, kFormBack);
+    pal.setColor(group, QPalette::Text, kFormInk);
+    pal.setColor(group, QPalette::HighlightedText, kFormBack);
+  }
+  // The highlight keeps its colour when the list loses the focus, so the
+  // chosen row stays readable as dark text.
+  pal.setColor(QPalette::Inactive, QPalette::Highlight, pal.color(QPalette::Active, QPalette::Highlight));
+  l->setPalette(pal);
+  GuardWheel(l);
+  return Placed(l, name, geometry);
+}
+
+QCheckBox* MakeCheckBox(QWidget* parent, const char* name, const QRect& geometry) {
+  auto* c = new QCheckBox(parent);
+  c->setChecked(false);
+  return Placed(c, name, geometry);
+}
+
+Canvas* MakeCanvas(QWidget* parent, const char* name, const QRect& geometry) {
+  auto* c = new Canvas(parent);
+  c->setFocusPolicy(Qt::NoFocus);
+  return Placed(c, name, geometry);
+}
+
+Oval* MakeOval(QWidget* parent, const char* name, const QRect& geometry) {
+  auto* o = new Oval(parent);
+  o->SetFillColor(kFormBack);
+  o->SetBorderColor(kFormInk);
+  o->SetBorderWidth(1);
+  return Placed(o, name, geometry);
+}

@@ -1,0 +1,72 @@
+#pragma once
+// The controls every form of the editor is made of, with the house look:
+// white captions on the 0x1F1F1F background, rounded white frames, list
+// combos that take typed text only when it matches a row. Forms keep their
+// geometry in tables (form/FormKit.h) and make each control through these;
+// `geometry` is always in the parent's own coordinates here.
+//
+// Every combo box and list made here ignores the mouse wheel unless it has
+// the keyboard focus (GuardWheel), so a wheel turned over a page never
+// rewrites the record under the pointer.
+
+#include <QColor>
+#include <QRect>
+#include <QString>
+
+class Canvas;
+class Oval;
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPushButton;
+class QWidget;
+class RoundRectangle;
+
+// The page background and the caption colour of every form.
+inline const QColor kFormBack(0x1F, 0x1F, 0x1F);
+inline const QColor kFormInk(0xFF, 0xFF, 0xFF);
+
+// Paints `window` with the dark background behind everything on it.
+void PaintDarkBackground(QWidget* window);
+
+// A caption: white, transparent, one line, not selectable. Without a
+// vertical flag in `align` the text is centred vertically.
+QLabel* MakeCaption(QWidget* parent, const char* name, const QString& text, const QRect& geometry,
+                    Qt::Alignment align = Qt::AlignLeft);
+// Gives a caption another text colour (greyed headers, for instance).
+void SetCaptionColour(QLabel* caption, const QColor& colour);
+// The rounded frame that groups controls: 0x1F1F1F fill, white border,
+// corners of `corner` × `corner`.
+RoundRectangle* MakeFrame(QWidget* parent, const char* name, const QRect& geometry, int corner = 16);
+// A tab mark: a square-cornered blue bar with a black border under a tab
+// button.
+RoundRectangle* MakeTabMark(QWidget* parent, const char* name, const QRect& geometry);
+// A push button; `isDefault` makes Return in the form press it.
+QPushButton* MakeButton(QWidget* parent, const char* name, const QString& text, const QRect& geometry,
+                        bool isDefault = true);
+// A list the user picks from or types into: typed text never becomes a new
+// row and no completer offers rows on its own. Bind it with BindTypedText.
+QComboBox* MakeListCombo(QWidget* parent, const char* name, const QRect& geometry);
+// A popup menu: a list the user can only pick from.
+QComboBox* MakePopupMenu(QWidget* parent, const char* name, const QRect& geometry);
+// A one-line text field: black text on white, centred, with a border;
+// `maxLength` 0 leaves the length open.
+QLineEdit* MakeTextField(QWidget* parent, const char* name, const QRect& geometry, int maxLength = 0);
+// A list box of one column: single selection that the user may also clear
+// (Ctrl+click), vertical scroll bar only when needed, no horizontal one, no
+// dragging. Rows are white on 0x1F1F1F; the selected row's text is 0x1F1F1F
+// on the selection highlight.
+QListWidget* MakeListBox(QWidget* parent, const char* name, const QRect& geometry);
+// A check box without text of its own (its caption is a separate label).
+QCheckBox* MakeCheckBox(QWidget* parent, const char* name, const QRect& geometry);
+// A picture cell: transparent, never takes the focus, no picture yet.
+Canvas* MakeCanvas(QWidget* parent, const char* name, const QRect& geometry);
+// An LED: 0x1F1F1F fill with a white border.
+Oval* MakeOval(QWidget* parent, const char* name, const QRect& geometry);
+
+// Makes `box` (a combo box, or a list's scrolling area) ignore the mouse
+// wheel while it lacks the keyboard focus: the wheel then goes on to the
+// parent as if the box were not there. The makers above already do this.
+void GuardWheel(QWidget* box);

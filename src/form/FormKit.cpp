@@ -1,0 +1,166 @@
+#include "form/FormKit.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFont>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPointer>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QSlider>
+#include <QTimer>
+
+#include <set>
+#include <string>
+
+#include "form/Fonts.h"
+#include "form/Shapes.h"
+
+QFont FontOf(const FormFace& face) {
+  if (face.family == nullptr) return QFont();
+  return FormFont(face.family, face.size, face.bold, face.italic);
+}
+
+namespace {
+
+QWidget* MakeWidget(const FormRow& row, QWidget* parent, const QRect& at) {
+  const QString text = QString::fromUtf8(row.text);
+  switch (row.kind) {
+    case FormKind::Frame: {
+      RoundRectangle* r = MakeFrame(parent, row.name, at, row.option > 0 ? row.option : 16);
+      if (row.colour >= 0) r->SetFillColor(QColor::fromRgb(static_cast<QRgb>(row.colour)));
+      return r;
+    }
+    case FormKind::TabMark:
+      return MakeTabMark(parent, row.name, at);
+    case FormKind::Label: {
+      QLabel* l = MakeCaption(parent, row.name, text, at, row.align);
+      if (row.colour >= 0) SetCaptionColour(l, QColor::fromRgb(static_cast<QRgb>(row.colour)));
+      return l;
+    }
+    case FormKind::Button:
+      return MakeButton(parent, row.name, text, at, row.option == 1);
+    case FormKind::ComboBox:
+      return MakeListCombo(parent, row.name, at);
+    case FormKind::PopupMenu:
+      return MakePopupMenu(parent, row.name, at);
+    case FormKind::TextField: {
+      QLineEdit* f = MakeTextField(parent, row.name, at, row.option);
+      if (row.align != Qt::AlignLeft) f->setAlignment(row.align);
+      f->setText(text);
+      return f;
+    }
+    case FormKind::ListBox:
+      return MakeListBox(parent, row.name, at);
+    case FormKind::CheckBox:
+      return MakeCheckBox(parent, row.name, at);
+    case FormKind::Canvas:
+      return MakeCanvas(parent, row.name, at);
+    case FormKind::Oval:
+      return MakeOval(parent, row.name, at);
+    case FormKind::Slider: {
+      auto* s = new QSlider(Qt::Horizontal, parent);
+      s->setObjectName(QString::fromLatin1(row.name));
+      s->setGeometry(at);
+      s->setRange(0, 100);
+      s->setValue(0);
+      s->setSingleStep(1);
+      s->setPageStep(20);
+      s->setTickPosition(QSlider::NoTicks);
+      s->setTracking(false);
+      return s;
+    }
+    case FormKind::ProgressBar: {
+      auto* p = new QProgressBar(parent);
+      p->setObjectName(QString::fromLatin1(row.name));
+      p->setGeometry(at);
+      p->setRange(0, 100);
+      p->setValue(0);
+      p->setTextVisible(false);
+      return p;
+    }
+    case FormKind::Timer:
+      break;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+std::vector<QObject*> BuildForm(QWidget* form, const FormRow* rows, std::size_t count) {
+  std::vector<QObject*> made;
+  made.reserve(count);
+  for (std::size_t i = 0; i < count; ++i) {
+    const FormRow& row = rows[i];
+    if (row.kind == FormKind::Timer) {
+      auto* t = new QTimer(form);
+      t->setObjectName(QString::fromLatin1(row.name));
+      t->setInterval(row.option);
+      t->setSingleShot(false);
+      t->setTimerType(Qt::PreciseTimer);
+      made.push_back(t);
+      continue;
+    }
+    QWidget* holder = form;
+    QPoint origin;
+    if (row.parent != nullptr) {
+      // The frame is an earlier row; look back from here.
+      QWidget* frame = nullptr;
+      for (std::size_t j = i; j-- > 0;) {
+        if (qstrcmp(rows[j].name, row.parent) == 0) {
+          frame = qobject_cast<QWidget*>(made[j]);
+          break;
+        }
+      }
+      Q_ASSERT_X(frame != nullptr, "BuildForm", row.parent);
+      if (frame != nullptr) {
+        holder = frame;
+        origin = frame->mapTo(form, QPoint(0, 0));
+      }
+    }
+    QWidget* w = MakeWidget(row, holder, row.geometry.translated(-origin));
+    if (row.face.family != nullptr) w->setFont(FontOf(row.face));
+    made.push_back(w);
+  }
+  return made;
+}
+
+const char* RowName(const char* stem, int number, int digits) {
+  static std::set<std::string> names;
+  std::string number_text = std::to_string(number);
+  if (static_cast<int>(number_text.size()) < digits)
+    number_text.insert(0, static_cast<std::size_t>(digits) - number_text.size(), '0');
+  return names.insert(std::string(stem) + number_text).first->c_str();
+}
+
+void ChainTabOrder(QWidget* form, const std::vector<const char*>& names) {
+  QWidget* previous = nullptr;
+  for (const char* name : names) {
+    QWidget* w = form->findChild<QWidget*>(QString::fromLatin1(name));
+    Q_ASSERT_X(w != nullptr, "ChainTabOrder", name);
+    if (w == nullptr) continue;
+    if (previous != nullptr) QWidget::setTabOrder(previous, w);
+    previous = w;
+  }
+}
+
+void BindTypedText(QComboBox* box, QObject* context, std::function<void()> handler) {
+  // "typed" marks text that the user has typed since the box last acted; a
+  // focus change without typing changes nothing.
+  QObject::connect(box, &QComboBox::activated, context, [box, handler] {
+    box->setProperty("typed", false);
+    handler();
+  });
+  QObject::connect(box->lineEdit(), &QLineEdit::textEdited, box, [box] { box->setProperty("typed", true); });
+  QObject::connect(box->lineEdit(), &QLineEdit::editingFinished, context, [box, handler] {
+    if (!box->property("typed").toBool()) return;
+    box->setProperty("typed", false);
+    handler();
+  });
+}
+
+void BindEditedText(QLineEdit* field, QObject* context, std::function<void()> handler) {
+  QObject::connect(field, &QLineEdit::textEdited, context, [handler] { handler(); });
+}

@@ -1,0 +1,104 @@
+#pragma once
+// The form kit: every page and window declares its controls as a table of
+// FormRow in its own coordinates and builds them with BuildForm; the kit
+// holds the one copy of the rules that all forms share.
+//
+//   const FormRow kForm[] = {
+//       {"RoundRectangle1", FormKind::Frame, nullptr, {0, 25, 558, 180}},
+//       {"Btn_Search", FormKind::Button, "RoundRectangle1", {428, 52, 90, 28}, "SEARCH", kButtonFace},
+//   };
+//   BuildForm(this, kForm);
+//
+// - Geometry is in form coordinates also for a control inside a frame; the
+//   kit places the child relative to its frame.
+// - Repeated controls are rows made in a loop; RowName gives them names that
+//   live for the whole run.
+// - Combo boxes and lists ignore the wheel unless focused (FormControls.h).
+// - Editable combo boxes: BindTypedText. Title fields: BindEditedText.
+
+#include <QRect>
+
+#include <cstddef>
+#include <functional>
+#include <initializer_list>
+#include <vector>
+
+#include "form/FormControls.h"
+
+class QComboBox;
+class QFont;
+class QLineEdit;
+class QObject;
+class QWidget;
+
+enum class FormKind {
+  Frame,        // RoundRectangle; option: corner size (0: 16); colour: fill
+  TabMark,      // RoundRectangle, square blue bar
+  Label,        // QLabel; colour: text colour
+  Button,       // QPushButton; option: 1 makes it the form's default button
+  ComboBox,     // QComboBox, editable, no completer, typed text never inserted
+  PopupMenu,    // QComboBox, pick only
+  TextField,    // QLineEdit; option: most characters (0: open)
+  ListBox,      // QListWidget
+  CheckBox,     // QCheckBox
+  Canvas,       // Canvas
+  Oval,         // Oval
+  Slider,       // QSlider, horizontal, 0 to 100, value on release
+  ProgressBar,  // QProgressBar, 0 to 100
+  Timer,        // QTimer, repeating, precise; option: period in ms
+};
+
+// A font by the forms' names ("Arial", "Consolas", "System"); sizes are
+// pixels, 0 the interface size. No family: the toolkit's own font is kept.
+struct FormFace {
+  const char* family = nullptr;
+  int size = 0;
+  bool bold = false;
+  bool italic = false;
+};
+QFont FontOf(const FormFace& face);
+
+struct FormRow {
+  const char* name;
+  FormKind kind;
+  const char* parent;  // a frame made by an earlier row; nullptr: the form
+  QRect geometry;      // form coordinates
+  const char* text = "";
+  FormFace face = {};
+  Qt::Alignment align = Qt::AlignLeft;  // labels and text fields
+  int option = 0;                       // see FormKind
+  int colour = -1;                      // 0xRRGGBB, see FormKind; -1: the kind's own
+};
+
+// Makes the controls of `rows` on `form` in row order (a frame before the
+// controls it holds) and returns them in the same order. A parent that no
+// earlier row made is a fault of the table: the control then goes on the
+// form, and a debug build stops.
+std::vector<QObject*> BuildForm(QWidget* form, const FormRow* rows, std::size_t count);
+inline std::vector<QObject*> BuildForm(QWidget* form, const std::vector<FormRow>& rows) {
+  return BuildForm(form, rows.data(), rows.size());
+}
+template <std::size_t N>
+std::vector<QObject*> BuildForm(QWidget* form, const FormRow (&rows)[N]) {
+  return BuildForm(form, rows, N);
+}
+
+// stem + number, with `digits` leading zeros ("CV_Loop" 7, 3 -> "CV_Loop007");
+// the text lives for the whole run, so rows made in loops can point at it.
+const char* RowName(const char* stem, int number, int digits = 0);
+
+// Sets the keyboard order of the named controls of `form`, in list order.
+void ChainTabOrder(QWidget* form, const std::vector<const char*>& names);
+
+// Runs `handler` when the user chooses a row of `box` from its list (at
+// once, also when it is the row already shown) and when the user has
+// finished typing into it (Return, or the focus leaves the box, and only if
+// something was typed): judging every keystroke would snap the text to a
+// row before the user could finish typing. Rows and texts that the program
+// sets run nothing. The handler runs in `context`, and never after it dies.
+void BindTypedText(QComboBox* box, QObject* context, std::function<void()> handler);
+
+// Runs `handler` after every change the user makes to the text of `field`
+// (typing, paste, cut, undo, drop), and not for keys that change nothing or
+// for texts that the program sets.
+void BindEditedText(QLineEdit* field, QObject* context, std::function<void()> handler);

@@ -1,0 +1,311 @@
+#include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QSignalSpy>
+#include <QSlider>
+#include <QTest>
+#include <QTimer>
+#include <QWheelEvent>
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "form/FormKit.h"
+#include "form/Shapes.h"
+
+namespace {
+
+// Turns the wheel one notch over the middle of `w`, the way the window
+// system delivers it: to the child under the pointer first.
+void Wheel(QWidget* w, int notches) {
+  const QPoint local = w->rect().center();
+  QWidget* target = w->childAt(local);
+  if (target == nullptr) target = w;
+  const QPoint at = target->mapFrom(w, local);
+  QWheelEvent event(QPointF(at), QPointF(target->mapToGlobal(at)), QPoint(), QPoint(0, -120 * notches),
+                    Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+  QApplication::sendEvent(target, &event);
+}
+
+// A form shown in a window of its own, as a page is.
+class FormFixture : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    window = std::make_unique<QWidget>();
+    window->resize(600, 400);
+  }
+  void Show() {
+    window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    window->activateWindow();
+    QApplication::setActiveWindow(window.get());
+  }
+  template <typename T>
+  T* Get(const char* name) {
+    return window->findChild<T*>(QString::fromLatin1(name));
+  }
+  std::unique_ptr<QWidget> window;
+};
+
+constexpr FormFace kList{"Consolas", 14};
+
+const FormRow kNested[] = {
+    {"Outer", FormKind::Frame, nullptr, {100, 50, 400, 300}},
+    {"Inner", FormKind::Frame, "Outer", {120, 80, 200, 100}, "", {}, Qt::AlignLeft, 10},
+    {"Deep", FormKind::Label, "Inner", {130, 90, 80, 20}, "deep", {"Arial", 18, true}},
+    {"Side", FormKind::Button, "Outer", {350, 60, 60, 25}, "GO", {"Arial", 10, true, true}},
+    {"Loose", FormKind::Label, nullptr, {5, 5, 50, 20}, "loose", {}, Qt::AlignRight, 0, 0x3F3F3F},
+};
+
+TEST_F(FormFixture, ChildrenArePlacedByFormCoordinatesInsideTheirFrames) {
+  const std::vector<QObject*> made = BuildForm(window.get(), kNested);
+  ASSERT_EQ(made.size(), 5u);
+  EXPECT_EQ(made[0]->objectName(), "Outer");
+  EXPECT_EQ(made[4]->objectName(), "Loose");
+
+  auto* outer = Get<RoundRectangle>("Outer");
+  auto* inner = Get<RoundRectangle>("Inner");
+  auto* deep = Get<QLabel>("Deep");
+  auto* side = Get<QPushButton>("Side");
+  ASSERT_TRUE(outer && inner && deep && side);
+  EXPECT_EQ(inner->parentWidget(), outer);
+  EXPECT_EQ(deep->parentWidget(), inner);
+  EXPECT_EQ(side->parentWidget(), outer);
+  // The table's form coordinates hold whatever the depth.
+  EXPECT_EQ(deep->mapTo(window.get(), QPoint(0, 0)), QPoint(130, 90));
+  EXPECT_EQ(deep->geometry(), QRect(10, 10, 80, 20));
+  EXPECT_EQ(side->mapTo(window.get(), QPoint(0, 0)), QPoint(350, 60));
+  EXPECT_EQ(Get<QLabel>("Loose")->parentWidget(), window.get());
+}
+
+TEST_F(FormFixture, RowsCarryFacesColoursAndOptions) {
+  BuildForm(window.get(), kNested);
+  const QFont deep = Get<QLabel>("Deep")->font();
+  EXPECT_EQ(deep.pixelSize(), 18);
+  EXPECT_TRUE(deep.bold());
+  EXPECT_FALSE(deep.italic());
+  EXPECT_TRUE(Get<QPushButton>("Side")->font().italic());
+  EXPECT_FALSE(Get<QPushButton>("Side")->isDefault());
+  EXPECT_TRUE(Get<QLabel>("Loose")->alignment() & Qt::AlignRight);
+  EXPECT_TRUE(Get<QLabel>("Loose")->styleSheet().contains("#3f3f3f"));
+  EXPECT_TRUE(Get<QLabel>("Deep")->styleSheet().contains("#ffffff"));
+}
+
+TEST_F(FormFixture, EveryKindMakesItsControl) {
+  const FormRow rows[] = {
+      {"F", FormKind::Frame, nullptr, {0, 0, 10, 10}},
+      {"M", FormKind::TabMark, nullptr, {0, 0, 10, 4}},
+      {"L", FormKind::Label, nullptr, {0, 0, 10, 10}, "x"},
+      {"B", FormKind::Button, nullptr, {0, 0, 10, 10}, "b", {}, Qt::AlignLeft, 1},
+      {"C", FormKind::ComboBox, nullptr, {0, 0, 10, 10}, "", kList},
+      {"P", FormKind::PopupMenu, nullptr, {0, 0, 10, 10}},
+      {"T", FormKind::TextField, nullptr, {0, 0, 10, 10}, "", kList, Qt::AlignCenter, 12},
+      {"LB", FormKind::ListBox, nullptr, {0, 0, 10, 10}},
+      {"CH", FormKind::CheckBox, nullptr, {0, 0, 10, 10}},
+      {"CV", FormKind::Canvas, nullptr, {0, 0, 10, 10}},
+      {"O", FormKind::Oval, nullptr, {0, 0, 10, 10}},
+      {"S", FormKind::Slider, nullptr, {0, 0, 10, 10}},
+      {"PB", FormKind::ProgressBar, nullptr, {0, 0, 10, 10}},
+      {"TM", FormKind::Timer, nullptr, {}, "", {}, Qt::AlignLeft, 250},
+  };
+  BuildForm(window.get(), rows);
+  EXPECT_NE(Get<RoundRectangle>("F"), nullptr);
+  ASSERT_NE(Get<RoundRectangle>("M"), nullptr);
+  EXPECT_EQ(Get<RoundRectangle>("M")->FillColor(), QColor(0x00, 0x80, 0xFF));
+  EXPECT_EQ(Get<RoundRectangle>("M")->BorderColor(), QColor(0, 0, 0));
+  EXPECT_TRUE(Get<QPushButton>("B")->isDefault());
+  ASSERT_NE(Get<QComboBox>("C"), nullptr);
+  EXPECT_TRUE(Get<QComboBox>("C")->isEditable());
+  EXPECT_EQ(Get<QComboBox>("C")->insertPolicy(), QComboBox::NoInsert);
+  EXPECT_EQ(Get<QComboBox>("C")->completer(), nullptr);
+  ASSERT_NE(Get<QComboBox>("P"), nullptr);
+  EXPECT_FALSE(Get<QComboBox>("P")->isEditable());
+  ASSERT_NE(Get<QLineEdit>("T"), nullptr);
+  EXPECT_EQ(Get<QLineEdit>("T")->maxLength(), 12);
+  EXPECT_EQ(Get<QLineEdit>("T")->alignment(), Qt::AlignCenter);
+  ASSERT_NE(Get<QListWidget>("LB"), nullptr);
+  EXPECT_EQ(Get<QListWidget>("LB")->selectionMode(), QAbstractItemView::SingleSelection);
+  EXPECT_EQ(Get<QListWidget>("LB")->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+  ASSERT_NE(Get<QCheckBox>("CH"), nullptr);
+  EXPECT_FALSE(Get<QCheckBox>("CH")->isChecked());
+  ASSERT_NE(Get<Canvas>("CV"), nullptr);
+  EXPECT_EQ(Get<Canvas>("CV")->focusPolicy(), Qt::NoFocus);
+  EXPECT_EQ(Get<Canvas>("CV")->Backdrop(), nullptr);
+  ASSERT_NE(Get<Oval>("O"), nullptr);
+  EXPECT_EQ(Get<Oval>("O")->FillColor(), QColor(0x1F, 0x1F, 0x1F));
+  EXPECT_NE(Get<QSlider>("S"), nullptr);
+  EXPECT_NE(Get<QProgressBar>("PB"), nullptr);
+  ASSERT_NE(Get<QTimer>("TM"), nullptr);
+  EXPECT_EQ(Get<QTimer>("TM")->interval(), 250);
+  EXPECT_FALSE(Get<QTimer>("TM")->isActive());
+}
+
+TEST(FormKit, RowNamesAreNumberedAndLastTheRun) {
+  const char* a = RowName("CV_Loop", 7, 3);
+  EXPECT_STREQ(a, "CV_Loop007");
+  EXPECT_STREQ(RowName("PsM_CB", 20), "PsM_CB20");
+  EXPECT_STREQ(RowName("LbSw", 1, 2), "LbSw01");
+  EXPECT_EQ(RowName("CV_Loop", 7, 3), a);
+}
+
+TEST_F(FormFixture, TabOrderFollowsTheList) {
+  const FormRow rows[] = {
+      {"A", FormKind::Button, nullptr, {0, 0, 10, 10}, "a"},
+      {"B", FormKind::Button, nullptr, {20, 0, 10, 10}, "b"},
+      {"C", FormKind::Button, nullptr, {40, 0, 10, 10}, "c"},
+  };
+  BuildForm(window.get(), rows);
+  ChainTabOrder(window.get(), {"A", "C", "B"});
+  EXPECT_EQ(Get<QWidget>("A")->nextInFocusChain(), Get<QWidget>("C"));
+  EXPECT_EQ(Get<QWidget>("C")->nextInFocusChain(), Get<QWidget>("B"));
+}
+
+// ---- The wheel guard.
+
+class WheelGuardTest : public FormFixture {
+ protected:
+  void SetUp() override {
+    FormFixture::SetUp();
+    const FormRow rows[] = {
+        {"Combo", FormKind::ComboBox, nullptr, {10, 10, 120, 22}},
+        {"Menu", FormKind::PopupMenu, nullptr, {10, 50, 120, 22}},
+        {"List", FormKind::ListBox, nullptr, {200, 10, 200, 100}},
+        {"Other", FormKind::TextField, nullptr, {10, 200, 100, 22}},
+    };
+    BuildForm(window.get(), rows);
+    for (const char* name : {"Combo", "Menu"}) {
+      for (int i = 0; i < 10; ++i) Get<QComboBox>(name)->addItem(QString::number(i));
+      Get<QComboBox>(name)->setCurrentIndex(3);
+    }
+    for (int i = 0; i < 100; ++i) Get<QListWidget>("List")->addItem(QString::number(i));
+    Show();
+    Get<QLineEdit>("Other")->setFocus();
+  }
+};
+
+TEST_F(WheelGuardTest, UnfocusedBoxKeepsItsRowAndRunsNothing) {
+  for (const char* name : {"Combo", "Menu"}) {
+    QComboBox* box = Get<QComboBox>(name);
+    QSignalSpy activated(box, &QComboBox::activated);
+    Wheel(box, 1);
+    Wheel(box, -1);
+    Wheel(box, 1);
+    EXPECT_EQ(box->currentIndex(), 3) << name;
+    EXPECT_EQ(activated.count(), 0) << name;
+    EXPECT_FALSE(box->hasFocus()) << name;
+  }
+}
+
+TEST_F(WheelGuardTest, FocusedBoxStillTakesTheWheel) {
+  QComboBox* box = Get<QComboBox>("Menu");
+  box->setFocus();
+  ASSERT_TRUE(box->hasFocus());
+  QSignalSpy activated(box, &QComboBox::activated);
+  Wheel(box, 1);
+  EXPECT_NE(box->currentIndex(), 3);
+  EXPECT_EQ(activated.count(), 1);
+}
+
+TEST_F(WheelGuardTest, UnfocusedListDoesNotScroll) {
+  QListWidget* list = Get<QListWidget>("List");
+  Wheel(list->viewport(), 1);
+  EXPECT_EQ(list->verticalScrollBar()->value(), 0);
+  list->setFocus();
+  Wheel(list->viewport(), 1);
+  EXPECT_GT(list->verticalScrollBar()->value(), 0);
+}
+
+// ---- Typed text in editable combo boxes.
+
+class TypedTextTest : public FormFixture {
+ protected:
+  void SetUp() override {
+    FormFixture::SetUp();
+    const FormRow rows[] = {
+        {"Combo", FormKind::ComboBox, nullptr, {10, 10, 120, 22}},
+        {"Other", FormKind::TextField, nullptr, {10, 200, 100, 22}},
+    };
+    BuildForm(window.get(), rows);
+    box = Get<QComboBox>("Combo");
+    box->addItems({"    GLB", "    040", "    120"});
+    BindTypedText(box, window.get(), [this] { seen.push_back(box->currentText()); });
+    Show();
+    box->setFocus();
+  }
+  QComboBox* box = nullptr;
+  QStringList seen;
+};
+
+TEST_F(TypedTextTest, KeystrokesWaitForReturn) {
+  box->lineEdit()->selectAll();
+  QTest::keyClicks(box->lineEdit(), "    12");
+  EXPECT_TRUE(seen.isEmpty());
+  QTest::keyClicks(box->lineEdit(), "0");
+  EXPECT_TRUE(seen.isEmpty());
+  QTest::keyClick(box->lineEdit(), Qt::Key_Return);
+  ASSERT_EQ(seen.size(), 1);
+  EXPECT_EQ(seen[0], "    120");
+  EXPECT_EQ(box->currentIndex(), 2);
+}
+
+TEST_F(TypedTextTest, LeavingTheBoxJudgesTypedTextOnce) {
+  box->lineEdit()->selectAll();
+  QTest::keyClicks(box->lineEdit(), "abc");
+  Get<QLineEdit>("Other")->setFocus();
+  ASSERT_EQ(seen.size(), 1);
+  EXPECT_EQ(seen[0], "abc");
+  // Back in and out again without typing: nothing more.
+  box->setFocus();
+  Get<QLineEdit>("Other")->setFocus();
+  EXPECT_EQ(seen.size(), 1);
+}
+
+TEST_F(TypedTextTest, ChosenRowsActAtOnceProgramRowsNever) {
+  box->setCurrentIndex(1);
+  box->setEditText("    120");
+  EXPECT_TRUE(seen.isEmpty());
+  box->setCurrentIndex(2);
+  emit box->activated(2);
+  ASSERT_EQ(seen.size(), 1);
+  // The row already shown, chosen again, acts too.
+  emit box->activated(2);
+  EXPECT_EQ(seen.size(), 2);
+}
+
+// ---- Edited text of title fields.
+
+TEST_F(FormFixture, TitleFieldsReportUserEditsOnly) {
+  const FormRow rows[] = {{"Title", FormKind::TextField, nullptr, {10, 10, 145, 22}, "", kList, Qt::AlignCenter, 12}};
+  BuildForm(window.get(), rows);
+  auto* field = Get<QLineEdit>("Title");
+  int edits = 0;
+  BindEditedText(field, window.get(), [&] { ++edits; });
+  Show();
+  field->setFocus();
+
+  field->setText("Preset 001");
+  EXPECT_EQ(edits, 0);
+  QTest::keyClick(field, Qt::Key_Left);
+  QTest::keyClick(field, Qt::Key_Tab);
+  EXPECT_EQ(edits, 0);
+  field->setFocus();
+  QTest::keyClick(field, Qt::Key_End);
+  QTest::keyClicks(field, "AB");
+  EXPECT_EQ(edits, 2);
+  QApplication::clipboard()->setText("Lead");
+  field->selectAll();
+  field->paste();
+  EXPECT_EQ(edits, 3);
+  EXPECT_EQ(field->text(), "Lead");
+  field->undo();
+  EXPECT_EQ(edits, 4);
+}
+
+}  // namespace
