@@ -3,9 +3,9 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QRegularExpression>
 #include <QSignalBlocker>
 
+#include "form/FormControls.h"
 #include "model/Module1.h"
 #include "switch/SwitchArrangement.h"
 #include "switch/SwitchMidi.h"
@@ -67,19 +67,7 @@ bool SnapToRow(QComboBox* box) {
   return true;
 }
 
-void SetTextColor(QLabel* label, unsigned rgb) {
-  const QString colour = QStringLiteral("color: #%1;").arg(
-      QString::number(rgb & 0xFFFFFF, 16).rightJustified(6, QLatin1Char('0')).toUpper());
-  static const QRegularExpression existing(QStringLiteral("(^|[;\\s])color\\s*:[^;]*;?"));
-  QString css = label->styleSheet();
-  const QRegularExpressionMatch m = existing.match(css);
-  if (m.hasMatch()) {
-    css.replace(m.capturedStart(), m.capturedLength(), m.captured(1) + colour);
-  } else {
-    css = colour + QLatin1Char(' ') + css;
-  }
-  label->setStyleSheet(css.trimmed());
-}
+void SetTextColor(QLabel* label, unsigned rgb) { SetCaptionColour(label, QColor::fromRgb(rgb & 0xFFFFFF)); }
 
 unsigned TextColor(const QLabel* label) {
   const_cast<QLabel*>(label)->ensurePolished();

@@ -9,7 +9,7 @@
 #include <QWidget>
 #include <memory>
 
-#include "app/FormControls.h"
+#include "form/FormControls.h"
 #include "model/Module1.h"
 #include "switch/SwitchEditorView.h"
 

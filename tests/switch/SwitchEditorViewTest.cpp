@@ -77,7 +77,9 @@ TEST_F(EditorView, EachTypeArrangesCaptionsColoursListsAndEnabledStates) {
         EXPECT_EQ(White(MainLabel(k)), c.ia) << k;
         EXPECT_EQ(Grey(MainLabel(k)), !c.ia) << k;
         EXPECT_EQ(Main(k)->isEnabled(), c.ia) << k;
-        if (!c.ia) EXPECT_EQ(Rows(Main(k)), none) << k;
+        if (!c.ia) {
+          EXPECT_EQ(Rows(Main(k)), none) << k;
+        }
       }
       if (c.ia) {
         EXPECT_EQ(Rows(Main(3)), R::ChangeRows());
@@ -156,7 +158,9 @@ TEST_F(EditorView, ShowingSelectsTheRowsOfTheRecord) {
     const int order[6] = {0, 2, 3, 4, 5, 1};  // TYPE, option, CHANGE, GROUP, MIDI IN, LED
     for (int k = 0; k < 6; ++k) {
       EXPECT_EQ(Main(order[k])->currentText(), c.main[k]) << order[k];
-      if (c.main[k].isEmpty()) EXPECT_EQ(Main(order[k])->currentIndex(), -1) << order[k];
+      if (c.main[k].isEmpty()) {
+        EXPECT_EQ(Main(order[k])->currentIndex(), -1) << order[k];
+      }
     }
     for (int r = 0; r < 4; ++r) {
       EXPECT_EQ(Loop(r)->currentText(), c.loop[r]) << r;
