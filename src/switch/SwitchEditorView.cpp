@@ -36,7 +36,11 @@ void ShowRow(QComboBox* box, int row) {
   const QSignalBlocker block(box);
   if (row >= 0 && row < box->count()) {
     box->setCurrentIndex(row);
-    if (box->isEditable()) box->setEditText(box->itemText(row));
+    if (box->isEditable()) {
+      box->setEditText(box->itemText(row));
+      // A row wider than its box reads from its start.
+      box->lineEdit()->home(false);
+    }
   } else {
     // A value the list has no row for: nothing is selected and nothing is
     // written back.
