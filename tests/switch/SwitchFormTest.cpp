@@ -210,6 +210,9 @@ QStringList TabWalk(QWidget* first, int steps) {
 TEST_F(SwitchForm, TabWalksThePanelTheGroupsAndTheButtons) {
   MakeNew();
   ShowSwitchPage();
+  // The order is the form's; which boxes the shown switch's type enables is
+  // the editor's, so every box takes part here.
+  for (QComboBox* box : page->findChildren<QComboBox*>()) box->setEnabled(true);
   QStringList expected{"TF_PgTitle", "TF_SwTitle5", "TF_SwTitle6", "TF_SwTitle7", "TF_SwTitle8",
                        "TF_SwTitle1", "TF_SwTitle2", "TF_SwTitle3", "TF_SwTitle4", "TF_SwTitle10",
                        "TF_SwTitle9"};

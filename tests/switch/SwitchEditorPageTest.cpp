@@ -1,0 +1,173 @@
+// The switch function editor and MIDI grid on the Switch page itself: the
+// user's picks and typing through the page's own bindings, and the rule that
+// showing a switch never writes.
+
+#include <QComboBox>
+#include <QLabel>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <random>
+
+#include "SwitchPageFixture.h"
+#include "form/FormControls.h"
+#include "model/Module1.h"
+#include "support/ComboActions.h"
+#include "switch/SwitchEditorView.h"
+
+namespace {
+
+class SwitchEditorPage : public SwitchPageFixture {
+ protected:
+  void SetUp() override {
+    SwitchPageFixture::SetUp();
+    MakeNew();
+    ShowSwitchPage();
+  }
+  QComboBox* Box(int number) const { return page->Control<QComboBox>("ComboBox" + QString::number(number)); }
+  QLabel* Label(int number) const { return page->Control<QLabel>("Label" + QString::number(number)); }
+  static bool White(const QLabel* l) { return SwitchEditorView::TextColor(l) == 0xFFFFFF; }
+  Byte* Record(int a) { return Module1.DataSwitch[static_cast<std::size_t>(a)].data(); }
+  // Every record but `a`, to check that an edit stays in its own record.
+  decltype(SharedState::DataSwitch) Others(int a) {
+    auto all = Module1.DataSwitch;
+    all[static_cast<std::size_t>(a)] = {};
+    return all;
+  }
+};
+
+TEST_F(SwitchEditorPage, NewShowsSwitchOneArrangedForItsType) {
+  // Switch 1 of NEW is PRESET 1 with a blue LED.
+  EXPECT_EQ(Box(1)->currentText(), "  PRESET");
+  EXPECT_EQ(Label(3)->text(), "PRESET #");
+  EXPECT_EQ(Box(3)->currentText(), " PRESET 1");
+  EXPECT_EQ(Box(2)->currentText(), "   BLUE");
+  EXPECT_TRUE(Box(3)->isEnabled());
+  EXPECT_FALSE(Box(4)->isEnabled());
+  EXPECT_FALSE(Box(7)->isEnabled());
+  EXPECT_FALSE(White(Label(7)));
+  EXPECT_TRUE(Box(15)->isEnabled());
+  EXPECT_FALSE(Box(19)->isEnabled());  // NONE message: no channel
+  EXPECT_EQ(Label(26)->text(), "NuLL");
+
+  // Switch 6, PAGE+/MUTE, mutes OUT.L and OUT.R reversed.
+  QTest::mouseClick(Sw(6), Qt::LeftButton);
+  EXPECT_EQ(Box(1)->currentText(), "PAGE+/MUTE");
+  EXPECT_EQ(Box(7)->currentText(), " OUT.L");
+  EXPECT_EQ(Box(11)->currentText(), "REVERSE");
+  EXPECT_TRUE(Box(11)->isEnabled());
+  EXPECT_TRUE(White(Label(12)));
+  EXPECT_EQ(Box(9)->currentText(), " NONE");
+  EXPECT_FALSE(Box(13)->isEnabled());
+  EXPECT_FALSE(White(Label(16)));
+}
+
+TEST_F(SwitchEditorPage, UsersMainAndAudioChoicesStoreIntoTheShownSwitch) {
+  Inc()->click();  // page 2
+  QTest::mouseClick(Sw(4), Qt::LeftButton);
+  Byte* rec = Record(13);
+  const auto others = Others(13);
+  std::array<Byte, 16> tail{};
+  std::copy(rec + 48, rec + 64, tail.begin());
+
+  PickRow(Box(1), 2);  // "    IA" over the IA switch it was: cleared all the same
+  rec = Record(13);
+  EXPECT_EQ(rec[0], 2);
+  for (int b = 1; b <= 47; ++b) EXPECT_EQ(rec[b], 0) << b;
+  EXPECT_TRUE(std::equal(tail.begin(), tail.end(), rec + 48));
+  EXPECT_EQ(Box(6)->itemText(1), "  CC #053");
+
+  PickRow(Box(3), 1);
+  PickRow(Box(5), 3);
+  PickRow(Box(4), 1);
+  EXPECT_EQ(rec[1], 99);
+  PickRow(Box(6), 1);
+  EXPECT_EQ(rec[2], 1);
+  TypeText(Box(2), "BLUE");  // without its blanks: no row
+  EXPECT_EQ(Box(2)->currentText(), "   NONE");
+  EXPECT_EQ(rec[3], 0);
+  TypeText(Box(2), "  PURPLE");
+  EXPECT_EQ(rec[3], 3);
+
+  PickRow(Box(8), 3);   // AUDIO.2 LOOP3
+  PickRow(Box(12), 1);  // REVERSE
+  EXPECT_EQ(rec[5], 67);
+  EXPECT_TRUE(Box(12)->isEnabled());
+  PickRow(Box(8), 7);   // " NULL" is refused
+  EXPECT_EQ(rec[5], 0);
+  EXPECT_EQ(Box(8)->currentText(), " NONE");
+  EXPECT_EQ(Box(12)->currentText(), "NORMAL");
+  EXPECT_FALSE(Box(12)->isEnabled());
+  EXPECT_EQ(Module1.DataSwitch[13][1], 99);  // nothing the display did reached a writer
+  EXPECT_EQ(Others(13), others);
+}
+
+TEST_F(SwitchEditorPage, UsersGridChoicesStoreIntoTheSlot) {
+  Module1.DataGlobal[0] = 1;  // PC OFFSET 1
+  QTest::mouseClick(Sw(5), Qt::LeftButton);  // TAP: ON/OFF layout
+  Byte* rec = Record(4);
+  const auto others = Others(4);
+  PickRow(Box(17), 1);  // MIDI.3 "   PC"
+  EXPECT_EQ(rec[24], 1);
+  EXPECT_EQ(Box(25)->itemText(0), "001");
+  EXPECT_EQ(Label(36)->text(), "ON-PC#");
+  EXPECT_EQ(Label(37)->text(), "OFF-PC#");
+  EXPECT_FALSE(Box(25)->isEnabled());
+  PickRow(Box(21), 15);  // channel 16
+  TypeText(Box(29), "128");
+  PickRow(Box(33), 128);  // OFF
+  EXPECT_EQ(rec[25], 0x2F);
+  EXPECT_EQ(rec[27], 127);
+  EXPECT_EQ(rec[28], 0);
+  EXPECT_EQ(Box(29)->currentText(), "128");
+  EXPECT_EQ(Box(33)->currentText(), "OFF");
+  TypeText(Box(29), "200");  // no such row: row 0, shown as 001
+  EXPECT_EQ(rec[27], 0);
+  EXPECT_EQ(Box(29)->currentText(), "001");
+
+  PickRow(Box(17), 2);  // CC: plain numbers, message reset
+  EXPECT_EQ(Box(25)->itemText(0), "000");
+  EXPECT_EQ(rec[24], 2);
+  EXPECT_EQ(rec[25], 0);
+  EXPECT_EQ(rec[27], 0);
+  EXPECT_EQ(Label(35)->text(), "CC#");
+  EXPECT_TRUE(Box(25)->isEnabled());
+  EXPECT_EQ(Others(4), others);
+}
+
+// Shows switches of NEW and of synthetic records of every type, bytes out of
+// the lists' ranges included, in random order through the page's own ways in.
+TEST_F(SwitchEditorPage, ShowingInRandomOrderNeverWrites) {
+  std::mt19937 rng(99);
+  std::uniform_int_distribution<int> byte(0, 127);
+  for (int round = 0; round < 3; ++round) {
+    if (round > 0) {
+      for (int a = 0; a < 60; ++a) {
+        for (Byte& b : Module1.DataSwitch[static_cast<std::size_t>(a)]) b = static_cast<Byte>(byte(rng));
+        if (a % 2 == 0) Module1.DataSwitch[static_cast<std::size_t>(a)][0] = static_cast<Byte>(a % 16);
+        if (a % 4 == 1) Module1.DataSwitch[static_cast<std::size_t>(a)][8] = 1;
+      }
+      Module1.DataGlobal[0] = static_cast<Byte>(round == 2 ? 1 : 0);
+      main->DisplayFull();
+    }
+    const auto before = Module1.DataSwitch;
+    const auto global = Module1.DataGlobal;
+    std::vector<int> order(60);
+    for (int i = 0; i < 60; ++i) order[static_cast<std::size_t>(i)] = i;
+    std::shuffle(order.begin(), order.end(), rng);
+    for (int a : order) {
+      for (int step = 0; step < 6 && Module1.SwitchPgNr != a / 10; ++step) {
+        (Module1.SwitchPgNr < a / 10 ? Inc() : Dec())->click();
+      }
+      ASSERT_EQ(Module1.SwitchPgNr, a / 10);
+      QTest::mouseClick(Sw(a % 10 + 1), Qt::LeftButton);
+      ASSERT_EQ(Module1.DataSwitch, before) << "round " << round << " switch " << a;
+    }
+    main->Btn_Preset()->click();
+    main->Btn_Switch()->click();
+    EXPECT_EQ(Module1.DataSwitch, before);
+    EXPECT_EQ(Module1.DataGlobal, global);
+  }
+}
+
+}  // namespace
