@@ -217,6 +217,12 @@ TEST(LoopEditLeftRight, Table) {
   const LoopOrder mixFull = Order({10, 32, 1, 13, 5, 6, 7, 4, 8}, {15, 2, 35, 15, 15, 15, 15, 15, 9});
   const LoopOrder parPlaceholder = Order({10, 32, 1, 13, 3, 4, 5, 6, 7, 8}, {15, 2, 46, 15, 15, 15, 15, 15, 15, 9});
   const LoopOrder openSplitVs = Order({0, 1, 2, 3, 10, 4, 29, 14, 14, 8}, {15, 15, 15, 15, 15, 15, 5, 6, 7, 9});
+  // A closed split region 1..2 (L2, L6 over placeholders) before VS.
+  const LoopOrder splitL6Last = Order({0, 17, 5, 13, 10, 7, 4, 3, 2, 8}, {15, 14, 30, 15, 15, 15, 15, 15, 15, 9});
+  // A mix region 2..3 whose last main-row element L4 carries over onto the
+  // VA that follows the region; and the same VA with a stray carry-over mark.
+  const LoopOrder mixCarryBeforeVa = Order({0, 1, 34, 67, 11, 12, 10, 7, 5, 6, 8}, {15, 15, 4, 46, 15, 15, 15, 15, 15, 15, 9});
+  const LoopOrder mixBeforeCarryVa = Order({0, 1, 34, 3, 75, 12, 10, 7, 5, 6, 8}, {15, 15, 4, 46, 15, 15, 15, 15, 15, 15, 9});
 
   const OpCase cases[] = {
       {"LEFT in column 0", Edit::Left, kDefault, {0, 0}, &LoopText::CanNotMove, {}},
@@ -255,6 +261,26 @@ TEST(LoopEditLeftRight, Table) {
       // The literal steps would put VS between the open region and the
       // outputs, still inside the region, over an empty parallel cell.
       {"RIGHT out of an open split region", Edit::Right, openSplitVs, {0, 6}, &LoopText::CanNotMove, {}},
+
+      // The main-row moves of RIGHT by region state (col, col + 1).
+      {"RIGHT outside every region exchanges the two bytes", Edit::Right, kDefault, {0, 0}, nullptr,
+       Order({1, 0, 2, 3, 10, 7, 4, 5, 27, 8}, {15, 15, 15, 15, 15, 15, 15, 15, 12, 9}), {0, 1}},
+      {"RIGHT into a split region: the element becomes its first", Edit::Right, kDefault, {0, 7}, nullptr,
+       Order({0, 1, 2, 3, 10, 7, 4, 21, 11, 8}, {15, 15, 15, 15, 15, 15, 15, 12, 14, 9}), {0, 7}},
+      {"RIGHT out of a split region's last column: L6 follows it", Edit::Right, splitL6Last, {0, 2}, nullptr,
+       Order({0, 17, 5, 13, 10, 7, 4, 3, 2, 8}, {15, 30, 15, 15, 15, 15, 15, 15, 15, 9}), {0, 2}, SendStereo},
+      {"RIGHT out of a split region's last column: mono L6 may not follow", Edit::Right, splitL6Last, {0, 2},
+       &LoopText::RemoveSplit, {}},
+      {"RIGHT out of a mix region's last column lands behind its follower", Edit::Right, kMix23, {0, 3}, nullptr,
+       Order({0, 1, 34, 13, 3, 10, 7, 5, 6, 8}, {15, 15, 36, 15, 15, 15, 15, 15, 15, 9}), {0, 4}},
+      // The row order decides between two messages: behind a mix region
+      // comes before the carry-over tests.
+      {"LEFT behind a mix region whose last element carries over", Edit::Left, mixCarryBeforeVa, {0, 4},
+       &LoopText::RemoveMix, {}},
+      {"RIGHT behind a mix region whose last element carries over", Edit::Right, mixCarryBeforeVa, {0, 4},
+       &LoopText::RemoveMix, {}},
+      {"LEFT behind a mix region with the carry-over mark itself", Edit::Left, mixBeforeCarryVa, {0, 4},
+       &LoopText::RemoveMix, {}},
   };
   for (const auto& c : cases) Check(c);
 }

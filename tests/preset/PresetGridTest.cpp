@@ -256,6 +256,53 @@ TEST_F(PresetGrid, ARefusedEditShowsItsMessageAndChangesNothing) {
   }
 }
 
+TEST_F(PresetGrid, ASecondPressRepeatsTheEditOnTheCellNowSelected) {
+  ShowOrder(kDefault, 4);
+  Click(0, 0);  // L1
+  QPushButton* right = page->OrderButton(static_cast<int>(Loop::Edit::Right));
+  Click(right);
+  Click(right);
+  EXPECT_TRUE(prompts.messages.isEmpty());
+  EXPECT_EQ(LoopKit::Text(Stored(4)), LoopKit::Text(Order({1, 2, 0, 3, 10, 7, 4, 5, 27, 8}, {15, 15, 15, 15, 15, 15, 15, 15, 12, 9})));
+  EXPECT_EQ(page->ClickBefore[0], 0);
+  EXPECT_EQ(page->ClickBefore[1], 2);
+  EXPECT_EQ(Cell(0, 2)->Backdrop(), Pic("pL1"));
+  EXPECT_EQ(Cell(0, 1)->Backdrop(), Pic("nL3"));
+  EXPECT_EQ(Cell(0, 0)->Backdrop(), Pic("nL2"));
+}
+
+TEST_F(PresetGrid, AMovedElementFoundOffTheGridIsSelectedButNeverRead) {
+  // An order from a file with a second L3 in column 11 of the lower row: after
+  // LEFT the search for the moved L3 finds that one first. The selection goes
+  // there, nothing is highlighted, the loop-cell buttons stay enabled, and the
+  // next press is refused without reading column 11.
+  ShowOrder(Order({16, 1, 13, 8, 15, 15, 15, 15, 15, 15, 15, 2}, {14, 18, 15, 9}), 6);
+  Click(1, 1);
+  Click(page->OrderButton(static_cast<int>(Loop::Edit::Left)));
+  EXPECT_TRUE(prompts.messages.isEmpty());
+  const Loop::LoopOrder moved = Order({16, 1, 13, 8, 15, 15, 15, 15, 15, 15, 15, 2}, {2, 30, 15, 9});
+  EXPECT_EQ(LoopKit::Text(Stored(6)), LoopKit::Text(moved));
+  EXPECT_EQ(page->ClickBefore[0], 0);
+  EXPECT_EQ(page->ClickBefore[1], 11);
+  EXPECT_EQ(page->PresetChange, 0);
+  EXPECT_EQ(Buttons(), "00111111");
+  EXPECT_EQ(Cell(1, 0)->Backdrop(), Pic("nL3"));
+  EXPECT_EQ(Cell(1, 1)->Backdrop(), Pic("nMN"));
+
+  Click(page->OrderButton(static_cast<int>(Loop::Edit::Up)));
+  EXPECT_EQ(prompts.messages, QStringList{LoopText::CanNotMove});
+  EXPECT_EQ(Stored(6), moved);
+}
+
+TEST_F(PresetGrid, TheRedrawAlwaysShowsTheShownPreset) {
+  Order({0, 1, 13, 8}, {15, 15, 15, 9}).ToRecord(Module1.DataPreset[5].data());
+  ASSERT_EQ(Module1.PresetNumber, 0);
+  page->DisplayLoopOrder(5);
+  EXPECT_EQ(Cell(0, 2)->Backdrop(), Pic("nL3"));
+  EXPECT_EQ(Cell(0, 3)->Backdrop(), Pic("nL4"));
+  EXPECT_EQ(Loop::LoopOrder::FromWorkingCopy(), kDefault);
+}
+
 TEST_F(PresetGrid, TheGlobalPresetIsEditedLikeAnyOther) {
   page->LB_PresetList()->setCurrentRow(640);
   ASSERT_EQ(Module1.PresetNumber, 640);
