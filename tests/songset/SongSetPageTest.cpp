@@ -351,6 +351,8 @@ TEST_F(SongSetPage, OutOfRangeSlotsShowWithoutARowAndWriteNothing) {
   EXPECT_EQ(Selected(page->LB_AvPreset), -1);
   EXPECT_EQ(page->CB_BpmSong->currentIndex(), -1);
   EXPECT_EQ(page->CB_BpmSong->currentText(), "");
+  // The tempo without a row shows a placeholder in the tempo list's form.
+  EXPECT_EQ(page->CB_BpmSong->lineEdit()->placeholderText(), "    ---");
   EXPECT_EQ(Row(page->LB_SongInSet, 0).left(22), "   SONG 01  =  (S---) ");
   EXPECT_EQ(Selected(page->LB_AvSong), -1);
 
