@@ -244,6 +244,7 @@ TEST_F(SongSetPage, SlotTempoIsStoredFromAPickedOrTypedRow) {
   };
   const Case cases[] = {
       {nullptr, 81, 0, 120, "    120"},
+      {nullptr, 81, 0, 120, "    120"},  // the row already shown stores too
       {nullptr, 170, 1, 81, "    209"},
       {nullptr, 0, 0, 39, "    GLB"},
       {"    130", 0, 1, 2, "    130"},
