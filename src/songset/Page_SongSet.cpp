@@ -93,6 +93,9 @@ void Page_SongSet::BuildForm() {
   next(Lb1);
   next(Lb2);
   ChainTabOrder(this, kTabOrder);
+  // A slot tempo that has no row (possible in a file) leaves the box empty;
+  // this says so in the tempo list's own column.
+  CB_BpmSong->lineEdit()->setPlaceholderText(QStringLiteral("    ---"));
 }
 
 void Page_SongSet::BindHandlers() {

@@ -244,6 +244,7 @@ TEST_F(SongSetPage, SlotTempoIsStoredFromAPickedOrTypedRow) {
   };
   const Case cases[] = {
       {nullptr, 81, 0, 120, "    120"},
+      {nullptr, 81, 0, 120, "    120"},  // the row already shown stores too
       {nullptr, 170, 1, 81, "    209"},
       {nullptr, 0, 0, 39, "    GLB"},
       {"    130", 0, 1, 2, "    130"},
@@ -351,6 +352,8 @@ TEST_F(SongSetPage, OutOfRangeSlotsShowWithoutARowAndWriteNothing) {
   EXPECT_EQ(Selected(page->LB_AvPreset), -1);
   EXPECT_EQ(page->CB_BpmSong->currentIndex(), -1);
   EXPECT_EQ(page->CB_BpmSong->currentText(), "");
+  // The tempo without a row shows a placeholder in the tempo list's form.
+  EXPECT_EQ(page->CB_BpmSong->lineEdit()->placeholderText(), "    ---");
   EXPECT_EQ(Row(page->LB_SongInSet, 0).left(22), "   SONG 01  =  (S---) ");
   EXPECT_EQ(Selected(page->LB_AvSong), -1);
 
