@@ -80,6 +80,26 @@ TEST_F(CopyPanel, ToFollowsFrom) {
   EXPECT_EQ(Copy(3)->count(), 640);
 }
 
+// Picking the FROM row already shown, as when the list is opened and
+// closed on its own row, keeps the range that the user set in TO; a text
+// that names no row still resets TO.
+TEST_F(CopyPanel, PickingTheShownFromRowKeepsTo) {
+  PickRow(Copy(2), 9);
+  PickRow(Copy(3), 5);  // TO: preset 15
+  PickRow(Copy(2), 9);
+  EXPECT_EQ(Copy(3)->count(), 631);
+  EXPECT_EQ(Copy(3)->currentText(), "PRESET 015");
+  TypeText(Copy(2), "PRESET 010");
+  EXPECT_EQ(Copy(3)->currentIndex(), 5);
+
+  PickRow(Copy(2), 0);
+  PickRow(Copy(3), 7);
+  TypeText(Copy(2), "nothing");  // FROM stays on row 0, yet its text changed
+  EXPECT_EQ(Copy(2)->currentText(), "PRESET 001");
+  EXPECT_EQ(Copy(3)->count(), 640);
+  EXPECT_EQ(Copy(3)->currentIndex(), 0);
+}
+
 TEST_F(CopyPanel, TheOtherBoxesOnlySnapToARow) {
   const std::vector<Byte> before(Module1.DataSong[0].begin(), Module1.DataSong[0].end());
   TypeText(Copy(4), " SONG 007");
