@@ -29,6 +29,8 @@ bool Confirmed() { return Module1.ChkBitData != 1 || CurrentPrompts().Confirm(Li
 
 constexpr int kPresets = 640;  // rows of SOURCE and FROM
 
+const QString kCopying = QStringLiteral("Copying...");
+
 constexpr int kTicksAtZero = 100;  // Counter values of the animation
 constexpr int kTicksAtEnd = 200;
 
@@ -103,12 +105,19 @@ void Page_Global::TmrRun2() {
   Counter = 0;
   // A second copy, or one during the Connect page's status reset, must not
   // save "Copying..." (or "Opening...") as the status to come back to.
-  MainWindow::Main()->StatusBegin(QStringLiteral("Copying..."));
+  MainWindow::Main()->StatusBegin(kCopying);
   Timer1->start();
 }
 
 void Page_Global::Timer1_Action() {
   MainWindow* main = MainWindow::Main();
+  // A transfer or file operation begun since the copy owns the status line
+  // and the progress bar now, and puts the saved text back itself: the
+  // animation must not draw over its progress or end it early.
+  if (main->Label_Connect()->text() != kCopying) {
+    Timer1->stop();
+    return;
+  }
   Counter += 10;
   if (Counter <= kTicksAtZero) {
     main->ProgressBar1()->setValue(0);

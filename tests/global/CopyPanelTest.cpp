@@ -242,6 +242,26 @@ TEST_F(CopyPanel, ConnectOperationDuringTheAnimation) {
   EXPECT_EQ(main->Label_Connect()->text(), "Not Connected ...");
 }
 
+// An operation of the Connect page begun during the animation owns the
+// status display from then on: the animation stops drawing over it and
+// does not end its status text early.
+TEST_F(CopyPanel, AnimationYieldsTheStatusToALaterOperation) {
+  prompts.confirmAnswers = {true, true};
+  Button("Btn_CopySong")->click();
+  RunTicks(3);
+  connectPage->Btn_New_Action();
+  ASSERT_EQ(main->Label_Connect()->text(), "Initializing...");
+  main->ProgressBar1()->setValue(40);  // as a transfer's progress would stand
+  main->Label_Percent()->setText("40 %");
+  for (int tick = 0; tick < 20 && page->Timer1->isActive(); ++tick) Fire(page->Timer1);
+  EXPECT_FALSE(page->Timer1->isActive());
+  EXPECT_EQ(main->Label_Connect()->text(), "Initializing...");
+  EXPECT_EQ(main->ProgressBar1()->value(), 40);
+  EXPECT_EQ(main->Label_Percent()->text(), "40 %");
+  connectPage->Tmr_Disp_Action();
+  EXPECT_EQ(main->Label_Connect()->text(), "Not Connected ...");
+}
+
 // A full refresh puts every copy box back on row 0 and TO on all rows.
 TEST_F(CopyPanel, FullRefreshResetsThePanel) {
   PickRow(Copy(2), 600);
