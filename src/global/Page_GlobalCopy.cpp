@@ -11,6 +11,7 @@
 #include "form/FormKit.h"
 #include "global/ComboRows.h"
 #include "global/CopyTool.h"
+#include "global/GlobalRecord.h"
 #include "global/Page_Global.h"
 #include "link/TransferEngine.h"
 #include "model/Module1.h"
@@ -25,6 +26,10 @@ int Row(int copyIndex) { return Module1.SelectCopy_CB[static_cast<std::size_t>(c
 
 // A copy replaces data: with a memory image present the user confirms it.
 bool Confirmed() { return Module1.ChkBitData != 1 || CurrentPrompts().Confirm(LinkText::Continue); }
+
+constexpr int kPresets = 640;  // rows of SOURCE and FROM
+
+const QString kCopying = QStringLiteral("Copying...");
 
 constexpr int kTicksAtZero = 100;  // Counter values of the animation
 constexpr int kTicksAtEnd = 200;
@@ -54,8 +59,15 @@ void Page_Global::CB_Copy_TextChanged(int copyIndex) {
 
 void Page_Global::CB_CopyPreset3_TextChanged() {
   QComboBox* from = Module1.SelectCopy_CB[PresetFrom];
-  if (!ComboRows::SnapToRow(from)) return;
   QComboBox* to = Module1.SelectCopy_CB[PresetTo];
+  // TO's rows are presets f + 1 to 640: their number tells the FROM row f
+  // that they follow.
+  const int followed = kPresets - to->count();
+  const QString typed = from->currentText();
+  if (!ComboRows::SnapToRow(from)) return;
+  // Picking the FROM row already shown (or typing its text) changes no
+  // text: the range the user set in TO stays.
+  if (from->currentIndex() == followed && GlobalRecord::RowTextEquals(typed, from->currentText())) return;
   ComboRows::Refill(to, CopyTool::ToRows(from->currentIndex()));
   ComboRows::ShowRow(to, 0);
 }
@@ -93,12 +105,19 @@ void Page_Global::TmrRun2() {
   Counter = 0;
   // A second copy, or one during the Connect page's status reset, must not
   // save "Copying..." (or "Opening...") as the status to come back to.
-  MainWindow::Main()->StatusBegin(QStringLiteral("Copying..."));
+  MainWindow::Main()->StatusBegin(kCopying);
   Timer1->start();
 }
 
 void Page_Global::Timer1_Action() {
   MainWindow* main = MainWindow::Main();
+  // A transfer or file operation begun since the copy owns the status line
+  // and the progress bar now, and puts the saved text back itself: the
+  // animation must not draw over its progress or end it early.
+  if (main->Label_Connect()->text() != kCopying) {
+    Timer1->stop();
+    return;
+  }
   Counter += 10;
   if (Counter <= kTicksAtZero) {
     main->ProgressBar1()->setValue(0);

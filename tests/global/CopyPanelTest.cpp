@@ -80,6 +80,26 @@ TEST_F(CopyPanel, ToFollowsFrom) {
   EXPECT_EQ(Copy(3)->count(), 640);
 }
 
+// Picking the FROM row already shown, as when the list is opened and
+// closed on its own row, keeps the range that the user set in TO; a text
+// that names no row still resets TO.
+TEST_F(CopyPanel, PickingTheShownFromRowKeepsTo) {
+  PickRow(Copy(2), 9);
+  PickRow(Copy(3), 5);  // TO: preset 15
+  PickRow(Copy(2), 9);
+  EXPECT_EQ(Copy(3)->count(), 631);
+  EXPECT_EQ(Copy(3)->currentText(), "PRESET 015");
+  TypeText(Copy(2), "PRESET 010");
+  EXPECT_EQ(Copy(3)->currentIndex(), 5);
+
+  PickRow(Copy(2), 0);
+  PickRow(Copy(3), 7);
+  TypeText(Copy(2), "nothing");  // FROM stays on row 0, yet its text changed
+  EXPECT_EQ(Copy(2)->currentText(), "PRESET 001");
+  EXPECT_EQ(Copy(3)->count(), 640);
+  EXPECT_EQ(Copy(3)->currentIndex(), 0);
+}
+
 TEST_F(CopyPanel, TheOtherBoxesOnlySnapToARow) {
   const std::vector<Byte> before(Module1.DataSong[0].begin(), Module1.DataSong[0].end());
   TypeText(Copy(4), " SONG 007");
@@ -218,6 +238,26 @@ TEST_F(CopyPanel, ConnectOperationDuringTheAnimation) {
   RunTicks(3);
   connectPage->Btn_New_Action();  // saves nothing over the real status
   RunTicks(17);
+  connectPage->Tmr_Disp_Action();
+  EXPECT_EQ(main->Label_Connect()->text(), "Not Connected ...");
+}
+
+// An operation of the Connect page begun during the animation owns the
+// status display from then on: the animation stops drawing over it and
+// does not end its status text early.
+TEST_F(CopyPanel, AnimationYieldsTheStatusToALaterOperation) {
+  prompts.confirmAnswers = {true, true};
+  Button("Btn_CopySong")->click();
+  RunTicks(3);
+  connectPage->Btn_New_Action();
+  ASSERT_EQ(main->Label_Connect()->text(), "Initializing...");
+  main->ProgressBar1()->setValue(40);  // as a transfer's progress would stand
+  main->Label_Percent()->setText("40 %");
+  for (int tick = 0; tick < 20 && page->Timer1->isActive(); ++tick) Fire(page->Timer1);
+  EXPECT_FALSE(page->Timer1->isActive());
+  EXPECT_EQ(main->Label_Connect()->text(), "Initializing...");
+  EXPECT_EQ(main->ProgressBar1()->value(), 40);
+  EXPECT_EQ(main->Label_Percent()->text(), "40 %");
   connectPage->Tmr_Disp_Action();
   EXPECT_EQ(main->Label_Connect()->text(), "Not Connected ...");
 }
