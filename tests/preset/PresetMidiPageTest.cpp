@@ -4,12 +4,14 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
 #include <QTest>
+#include <QWheelEvent>
 
 #include <array>
 #include <random>
@@ -276,6 +278,46 @@ TEST_F(PresetMidiPage, ShowingTabsAndPresetsNeverWrites) {
     main->DisplayFull();
     EXPECT_TRUE(Module1.DataPreset == before) << "fixture " << fixture;
   }
+}
+
+// A wheel over a grid box that has no focus must not pick a row: on a kind
+// box that would start the slot afresh under the pointer.
+TEST_F(PresetMidiPage, WheelOverAnUnfocusedGridBoxChangesNothing) {
+  PutSlot(6, 48, {1, 0x04, 10, 3, 0});  // PC ch 5, program 10, MSB 3
+  ChoosePreset(6);
+  page->LB_PresetList()->setFocus();
+  const auto before = Module1.DataPreset;
+  for (int n : {1, 2, 3, 4}) {
+    QComboBox* box = Box(n);
+    const int row = box->currentIndex();
+    // Sent to the box itself: a wheel made in code does not travel from the
+    // text field up to the box.
+    const QPoint at = box->rect().center();
+    QWheelEvent wheel(QPointF(at), QPointF(box->mapToGlobal(at)), QPoint(), QPoint(0, -120), Qt::NoButton,
+                      Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(box, &wheel);
+    EXPECT_EQ(box->currentIndex(), row) << n;
+  }
+  EXPECT_TRUE(Module1.DataPreset == before);
+}
+
+// Text typed into a box and left by a click on another tab's button is
+// stored into the slot it was typed for, before the tab changes.
+TEST_F(PresetMidiPage, TypedTextLeftForAnotherTabStoresIntoItsOwnSlot) {
+  PutSlot(8, 48, {1, 0x14, 10, 0, 0});  // MIDI.01: PC ch 5, MSB OFF
+  PutSlot(8, 68, {1, 0x14, 20, 0, 0});  // MIDI.05: the same shape on tab 1
+  ChoosePreset(8);
+  main->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(main));
+  QComboBox* msb = Box(4);
+  msb->lineEdit()->setFocus();
+  msb->lineEdit()->selectAll();
+  QTest::keyClicks(msb->lineEdit(), QStringLiteral("064"));
+  ClickTab(2);
+  EXPECT_EQ(SlotAt(8, 48), (Slot{1, 0x04, 10, 64, 0}));
+  EXPECT_EQ(SlotAt(8, 68), (Slot{1, 0x14, 20, 0, 0}));
+  EXPECT_EQ(Module1.PresetMidiPage, 1);
+  EXPECT_EQ(msb->currentText(), QStringLiteral("OFF"));  // MIDI.05's MSB
 }
 
 TEST_F(PresetMidiPage, HoldOptionKeepsTheTabForAnotherPreset) {
