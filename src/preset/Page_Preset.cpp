@@ -433,16 +433,10 @@ void Page_Preset::TF_PresetTitle_TextEdited() {
 
 void Page_Preset::FillCB() {
   FillMidiCB();
-  if (QComboBox* bpm = Entry(Module1.SelectBpm_CB, 0)) {
-    const QSignalBlocker block(bpm);
-    bpm->clear();
-    bpm->addItems(PresetRecord::TempoList());
-  }
-  for (QComboBox* volume : Module1.SelectPsVol_CB) {
-    const QSignalBlocker block(volume);
-    volume->clear();
-    volume->addItems(PresetRecord::VolumeList());
-  }
+  // Rows only: a box filled from empty would otherwise choose its first row
+  // on its own, and showing a value is DisplayBpmVol's work.
+  if (QComboBox* bpm = Entry(Module1.SelectBpm_CB, 0)) ReplaceRows(bpm, PresetRecord::TempoList());
+  for (QComboBox* volume : Module1.SelectPsVol_CB) ReplaceRows(volume, PresetRecord::VolumeList());
 }
 
 // ---- Tempo and volumes.

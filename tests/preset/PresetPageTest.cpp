@@ -292,6 +292,18 @@ TEST_F(PresetPage, WheelOverAnUnfocusedBoxChangesNothing) {
   EXPECT_TRUE(PresetBytes() == before);
 }
 
+TEST_F(PresetPage, RefillingTheValueListsChoosesNoRow) {
+  const std::vector<Byte> before = PresetBytes();
+  page->FillCB();
+  for (QComboBox* box : {page->CB_BpmPreset(), page->CB_VolA(), page->CB_VolB()}) {
+    SCOPED_TRACE(box->objectName().toStdString());
+    EXPECT_EQ(box->count(), box == page->CB_BpmPreset() ? 171 : 128);
+    EXPECT_EQ(box->currentIndex(), -1);
+    EXPECT_TRUE(box->currentText().isEmpty());
+  }
+  EXPECT_TRUE(PresetBytes() == before);
+}
+
 TEST_F(PresetPage, TempoWithoutARowShowsNothingAndStoresNothing) {
   Module1.DataPreset[6][110] = 1;
   Module1.DataPreset[6][111] = 82;  // 210
