@@ -11,9 +11,11 @@
 #include <vector>
 
 #include "form/FormKit.h"
+#include "form/ListBoxRows.h"
 #include "form/Shapes.h"
 #include "model/Module1.h"
 #include "model/PresetRecord.h"
+#include "model/SongSetRecords.h"
 #include "model/TitleField.h"
 
 namespace {
@@ -411,37 +413,30 @@ void Page_Preset::TF_PresetTitle_TextEdited() {
   const QString title = TitleField::RowTitle(typed);
   const QString row = PresetRecord::PresetListHead(p) + title;
   auto setRow = [](QListWidget* list, int r, const QString& text) {
-    if (list != nullptr && r >= 0 && r < list->count()) list->item(r)->setText(text);
+    if (list != nullptr) SetRowText(list, r, text);
   };
   setRow(Entry(Module1.SelectPssList_LB, 0), p, row);
   if (p == PresetRecord::Global) return;
   setRow(Entry(Module1.SelectPssList_LB, 3), p, row);
 
+  // The song that the Song/Set page shows is its selected row, which need
+  // not be the list's current row.
   QListWidget* songs = Entry(Module1.SelectPssList_LB, 1);
   if (songs == nullptr) return;
-  const int s = songs->currentRow();
+  const int s = SelectedRow(songs);
   if (s < 0 || s >= Mem::SongCount) return;
-  const QString digits = QStringLiteral("%1").arg(p + 1, 3, 10, QLatin1Char('0'));
-  for (int l = 0; l < 5; ++l) {
-    const int slotPreset = 128 * Module1.DataSong[s][4 * l] + Module1.DataSong[s][4 * l + 1];
-    if (slotPreset != p) continue;
-    setRow(Entry(Module1.SelectPssList_LB, 2), l,
-           QStringLiteral("   PRESET %1  =  (P%2) ").arg(l + 1).arg(digits) + title);
+  for (int l = 0; l < SongSet::SongSlotsShown; ++l) {
+    if (SongSet::ReadSongSlot(s, l).preset == p)
+      setRow(Entry(Module1.SelectPssList_LB, 2), l, SongSet::SongSlotRow(l, p, title));
   }
 }
 
 void Page_Preset::FillCB() {
   FillMidiCB();
-  if (QComboBox* bpm = Entry(Module1.SelectBpm_CB, 0)) {
-    const QSignalBlocker block(bpm);
-    bpm->clear();
-    bpm->addItems(PresetRecord::TempoList());
-  }
-  for (QComboBox* volume : Module1.SelectPsVol_CB) {
-    const QSignalBlocker block(volume);
-    volume->clear();
-    volume->addItems(PresetRecord::VolumeList());
-  }
+  // Rows only: a box filled from empty would otherwise choose its first row
+  // on its own, and showing a value is DisplayBpmVol's work.
+  if (QComboBox* bpm = Entry(Module1.SelectBpm_CB, 0)) ReplaceRows(bpm, PresetRecord::TempoList());
+  for (QComboBox* volume : Module1.SelectPsVol_CB) ReplaceRows(volume, PresetRecord::VolumeList());
 }
 
 // ---- Tempo and volumes.

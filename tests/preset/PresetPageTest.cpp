@@ -177,6 +177,36 @@ TEST_F(PresetPage, TypingATitleStoresItAndRewritesItsRows) {
   EXPECT_EQ(list->item(4)->text(), "     PRESET 005  :              ");
 }
 
+TEST_F(PresetPage, TitleRewritesTheSlotsOfTheSelectedSongNotTheCurrentRow) {
+  QListWidget songs, slotList, offered;
+  for (int i = 0; i < 480; ++i) songs.addItem(QString::number(i));
+  for (int i = 0; i < 5; ++i) slotList.addItem(QStringLiteral("slot %1").arg(i));
+  for (int i = 0; i < 640; ++i) offered.addItem(QStringLiteral("preset %1").arg(i));
+  Module1.SelectPssList_LB.resize(1);
+  Module1.SelectPssList_LB.insert(Module1.SelectPssList_LB.end(), {&songs, &slotList, &offered});
+  // Song 2 is selected and holds preset index 4 in slot 2; the current row
+  // has moved on to song 7, which holds it in slot 1.
+  Module1.DataSong[2][4] = 0, Module1.DataSong[2][5] = 4;
+  Module1.DataSong[7][0] = 0, Module1.DataSong[7][1] = 4;
+  songs.setCurrentRow(2);
+  songs.selectionModel()->setCurrentIndex(songs.model()->index(7, 0), QItemSelectionModel::NoUpdate);
+  ASSERT_EQ(songs.currentRow(), 7);
+
+  ChooseRow(4);
+  page->TF_PresetTitle()->selectAll();
+  QTest::keyClicks(page->TF_PresetTitle(), "Lead");
+  EXPECT_EQ(slotList.item(0)->text(), "slot 0");
+  EXPECT_EQ(slotList.item(1)->text(), "   PRESET 2  =  (P005)         Lead");
+
+  // With no song selected no slot row is touched, even for preset index 0,
+  // which an empty song slot would name.
+  songs.clearSelection();
+  ChooseRow(0);
+  page->TF_PresetTitle()->selectAll();
+  QTest::keyClicks(page->TF_PresetTitle(), "Solo");
+  for (int l = 0; l < 5; ++l) EXPECT_NE(slotList.item(l)->text().right(4), "Solo") << l;
+}
+
 TEST_F(PresetPage, GlobalTitleRewritesOnlyItsOwnRow) {
   QListWidget songs, slotList, offered;
   songs.addItem("song");
@@ -258,6 +288,18 @@ TEST_F(PresetPage, WheelOverAnUnfocusedBoxChangesNothing) {
                       Qt::NoModifier, Qt::NoScrollPhase, false);
     QApplication::sendEvent(target, &wheel);
     EXPECT_EQ(box->currentIndex(), row) << box->objectName().toStdString();
+  }
+  EXPECT_TRUE(PresetBytes() == before);
+}
+
+TEST_F(PresetPage, RefillingTheValueListsChoosesNoRow) {
+  const std::vector<Byte> before = PresetBytes();
+  page->FillCB();
+  for (QComboBox* box : {page->CB_BpmPreset(), page->CB_VolA(), page->CB_VolB()}) {
+    SCOPED_TRACE(box->objectName().toStdString());
+    EXPECT_EQ(box->count(), box == page->CB_BpmPreset() ? 171 : 128);
+    EXPECT_EQ(box->currentIndex(), -1);
+    EXPECT_TRUE(box->currentText().isEmpty());
   }
   EXPECT_TRUE(PresetBytes() == before);
 }
