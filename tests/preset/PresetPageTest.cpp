@@ -282,7 +282,7 @@ TEST_F(PresetPage, WheelOverAnUnfocusedBoxChangesNothing) {
   const std::vector<Byte> before = PresetBytes();
   for (QComboBox* box : {page->CB_BpmPreset(), page->CB_VolA(), page->CB_VolB()}) {
     const int row = box->currentIndex();
-    QWidget* target = box->lineEdit();
+    QWidget* target = box;  // the box itself: a wheel sent to its line edit is not passed on
     const QPoint at = target->rect().center();
     QWheelEvent wheel(QPointF(at), QPointF(target->mapToGlobal(at)), QPoint(), QPoint(0, -120), Qt::NoButton,
                       Qt::NoModifier, Qt::NoScrollPhase, false);
