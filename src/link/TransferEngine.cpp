@@ -317,15 +317,18 @@ void TransferEngine::FinishFirmware() {
 void TransferEngine::Tmr_Rx_Action() {
   if (!s_.MIDIInput) return;
   const ReceiveResult received = ReceiveMidiInput(*s_.MIDIInput, s_);
-  // Input was lost after the bytes taken: an answer in progress can no
-  // longer be completed. Its part goes; the answer may still come whole,
-  // else the time-out sends the step again.
-  if (received.Overflow) ClearStepCounters();
+  // An overflow loses input only after the bytes taken, which stand as they
+  // came: a whole answer among them still counts. What is left unjudged is
+  // a message that the loss cut off; it can never be completed, so it goes,
+  // and the answer may still come whole, else the time-out sends the step
+  // again.
   if (settling_) {
     if (SettleAnswerCame()) {
       settling_ = false;
       ClearStepCounters();
       HandOver();
+    } else if (received.Overflow) {
+      ClearStepCounters();
     }
     return;
   }
@@ -339,13 +342,16 @@ void TransferEngine::Tmr_Rx_Action() {
     case FirmwareUpdate: outcome = EvaluateFirmwareAck(); break;
     default: return;
   }
-  if (outcome == Outcome::Next) {
+  if (outcome == Outcome::Wait) {
+    if (received.Overflow) ClearStepCounters();
+  } else if (outcome == Outcome::Next) {
     HandOver();
   } else if (outcome == Outcome::Settle) {
     if (s_.TmrType == FirmwareUpdate)
       BeginSettle(s_.BufferIn.data(), s_.SysExCnt1);
     else
       BeginSettle(s_.BufferInS.data(), s_.SysExCnt0);
+    if (settling_ && received.Overflow) ClearStepCounters();
   } else if (outcome == Outcome::Finished) {
     Finish(oldFirmware);
   }

@@ -185,7 +185,10 @@ TEST_F(OverflowTest, OverflowDropsThePartAnswerAndWaits) {
   host.FireNext(*engine);  // the request
   host.FireNext(*engine);  // takes the half answer
   ASSERT_GT(Module1.SysExCnt0, 0);
-  for (int i = 0; i < 400; ++i) unit->QueueMessage({0xF0, 0x7E, 0x7F, 0x06, 0x02, 0x41, 0x10, 0x00, 0xF7});
+  // A burst that adds nothing to the half answer (system-common messages
+  // pass the input filter but are no SysEx): only the overflow can tell
+  // that the rest of the answer is lost.
+  for (int i = 0; i < 1200; ++i) unit->QueueEvent({0xF2, 0x01, 0x02, 0x00});
   ASSERT_TRUE(unit->Overflowed());
   host.FireNext(*engine);  // reads the burst and is told of the overflow
   EXPECT_EQ(unit->OverflowsReported, 1);
@@ -197,6 +200,54 @@ TEST_F(OverflowTest, OverflowDropsThePartAnswerAndWaits) {
   ASSERT_TRUE(host.RunJob(*engine));
   EXPECT_TRUE(unit->MemoryMatches(Module1));
   EXPECT_EQ(host.messages, QStringList{"The Data has been successfully loaded."});
+}
+
+// The burst overflows the queue right behind a whole answer: the answer was
+// read before the overflow and stands, so nothing goes out twice.
+TEST_F(OverflowTest, AnswerReadBeforeTheOverflowStands) {
+  const std::vector<Byte> foreign = {0xF0, 0x7E, 0x7F, 0x06, 0x02, 0x41, 0x10, 0x00, 0xF7};
+  auto burstAfterSend = [&](int send) {
+    LinkTimer fired{};
+    int sends = 0;
+    while (host.JobRunning()) {
+      host.FireNext(*engine, &fired);
+      if (fired == LinkTimer::Tx && ++sends == send) {
+        for (int i = 0; i < 400; ++i) unit->QueueMessage(foreign);
+        ASSERT_TRUE(unit->Overflowed());
+      }
+    }
+  };
+  unit->FillPattern(5);
+  engine->Btn_Load_Action();
+  burstAfterSend(6);
+  EXPECT_EQ(unit->OverflowsReported, 1);
+  EXPECT_EQ(unit->ItemRequests, 1243);
+  EXPECT_TRUE(unit->MemoryMatches(Module1));
+  EXPECT_EQ(host.messages, QStringList{"The Data has been successfully loaded."});
+
+  unit->FirmwareMode = true;
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  QByteArray file;
+  for (int i = 0; i < 5; ++i) file += FirmwareLine(30, false, static_cast<char>(0x40 + i));
+  const QString path = dir.filePath(QStringLiteral("fw.syx"));
+  {
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(file);
+  }
+  host.firmwareFiles = {path};
+  engine->Btn_Firmware_Action();
+  ASSERT_TRUE(host.RunAll(*engine));
+  host.messages.clear();
+  host.confirmAnswers = {true};
+  engine->Btn_Update_Action();
+  burstAfterSend(3);  // behind line 2's acknowledgement
+  EXPECT_EQ(unit->OverflowsReported, 2);
+  std::vector<std::vector<Byte>> expected;
+  for (int i = 0; i < 5; ++i) expected.push_back(BytesOf(FirmwareLine(30, false, static_cast<char>(0x40 + i))));
+  EXPECT_EQ(unit->FirmwareLines, expected);
+  EXPECT_EQ(host.messages, QStringList{"The firmware has been successfully sent."});
 }
 
 TEST_F(OverflowTest, UpdateSurvivesAnOverflowWithTheRightLines) {
