@@ -118,6 +118,44 @@ TEST_F(StaleAnswerTest, UpdateSendsNoLineBeforeTheOneBeforeItIsAcknowledged) {
   EXPECT_EQ(host.counter, "0006 / 0006");
 }
 
+// A unit that stalls for over two seconds and then answers all three sends of
+// an item, one after the other: the third answer must not stand for the next
+// item's either.
+TEST_F(StaleAnswerTest, DumpWaitsOutEveryAnswerOfAStepSentThreeTimes) {
+  for (int item = 0; item < 10; ++item) Module1.DataPreset[item][0] = static_cast<Byte>(item + 1);
+  Module1.ChkBitData = 1;
+  host.confirmAnswers = {true};
+  host.area = {1, 0, 9};  // presets 1 to 10
+  std::int64_t firstSend = -1;
+  int sendsOf5 = 0;
+  unit->AnswerDelayMs = [&]() -> std::int64_t {
+    if (ItemOf(unit->Received.back()) != 5) return 25;
+    if (firstSend < 0) firstSend = host.now;
+    // All three answers come after the third send, 40 ms apart.
+    return firstSend + 2100 + 40 * sendsOf5++ - host.now;
+  };
+  int answersTo6 = 0;
+  unit->RewriteAnswer = [&](std::vector<Byte>& ack) {
+    if (ItemOf(unit->Received.back()) == 6 && answersTo6++ == 0) ack[4] = 0x05;
+  };
+  int lastItem = -1;
+  newStep = [&](const std::vector<Byte>& m) {
+    if (!IsBlock(m) || m[10] != 0 || ItemOf(m) == lastItem) return false;
+    lastItem = ItemOf(m);
+    return true;
+  };
+  engine->Btn_Dump_Action();
+  ASSERT_TRUE(host.RunJob(*engine));
+
+  std::vector<int> sent;
+  for (const auto& m : unit->Received)
+    if (IsBlock(m) && m[10] == 0) sent.push_back(ItemOf(m));
+  EXPECT_EQ(sent, (std::vector<int>{0, 1, 2, 3, 4, 5, 5, 5, 6, 6, 7, 8, 9}));
+  EXPECT_EQ(onTheWay, std::vector<int>(10, 0));
+  EXPECT_EQ(unit->Received.back(), DumpEnd());
+  EXPECT_EQ(host.messages, QStringList{"The Data has been successfully dumped."});
+}
+
 TEST_F(StaleAnswerTest, SecondAnswerInTheSameTickEndsTheWaitAtOnce) {
   // Both answers to a resent item come together: nothing is left to wait for.
   Module1.ChkBitData = 1;
