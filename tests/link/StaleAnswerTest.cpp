@@ -156,6 +156,50 @@ TEST_F(StaleAnswerTest, DumpWaitsOutEveryAnswerOfAStepSentThreeTimes) {
   EXPECT_EQ(host.messages, QStringList{"The Data has been successfully dumped."});
 }
 
+TEST_F(StaleAnswerTest, UpdateWaitsOutEveryAnswerOfALineSentThreeTimes) {
+  unit->FirmwareMode = true;
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  QByteArray file;
+  for (int i = 0; i < 6; ++i) file += FirmwareLine(20, false, static_cast<char>(0x30 + i));
+  const QString path = dir.filePath(QStringLiteral("fw.syx"));
+  {
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(file);
+  }
+  host.firmwareFiles = {path};
+  engine->Btn_Firmware_Action();
+  ASSERT_TRUE(host.RunAll(*engine));
+
+  auto lineNo = [](const std::vector<Byte>& m) { return m.size() > 1 ? m[1] - 0x30 : -1; };
+  std::int64_t firstSend = -1;
+  int sendsOf2 = 0;
+  unit->AnswerDelayMs = [&]() -> std::int64_t {
+    if (lineNo(unit->Received.back()) != 2) return 25;
+    if (firstSend < 0) firstSend = host.now;
+    return firstSend + 2100 + 40 * sendsOf2++ - host.now;
+  };
+  int answersTo3 = 0;
+  unit->RewriteAnswer = [&](std::vector<Byte>& ack) {
+    if (lineNo(unit->Received.back()) == 3 && answersTo3++ == 0) ack[1] = 0x01;
+  };
+  int lastLine = -1;
+  newStep = [&](const std::vector<Byte>& m) {
+    if (lineNo(m) == lastLine) return false;
+    lastLine = lineNo(m);
+    return true;
+  };
+  engine->Btn_Update_Action();
+  ASSERT_TRUE(host.RunJob(*engine));
+
+  std::vector<int> sent;
+  for (const auto& m : unit->FirmwareLines) sent.push_back(lineNo(m));
+  EXPECT_EQ(sent, (std::vector<int>{0, 1, 2, 2, 2, 3, 3, 4, 5}));
+  EXPECT_EQ(onTheWay, std::vector<int>(6, 0));
+  EXPECT_EQ(host.messages, QStringList{"The firmware has been successfully sent."});
+}
+
 TEST_F(StaleAnswerTest, SecondAnswerInTheSameTickEndsTheWaitAtOnce) {
   // Both answers to a resent item come together: nothing is left to wait for.
   Module1.ChkBitData = 1;
