@@ -160,14 +160,15 @@ bool TakeByte(SharedState& state, Byte b, ReceiveResult& result);
 // ends the drain with Overflow set and ReadingSysEx at 0 (the message in
 // progress lost its rest).
 //
-// A step whose answer met a full buffer must be refused by the caller: the
-// buffer the step tests (BufferIn for the identity reply and the firmware
-// acknowledgement, BufferInS for item acknowledgements and LOAD items) gave
-// DroppedIn or DroppedStep. The step buffer can only fill in the tick that
-// completes an item, so the tick's result is enough to decide. After a drop
+// A full buffer drops only bytes behind the ones it holds, and every answer
+// is judged on the first bytes of its step (the identity reply on 14, an item
+// acknowledgement on 6, a LOAD item on its 180 or 90, a firmware
+// acknowledgement on 3), so a drop never changes what is judged: DroppedIn
+// and DroppedStep tell of foreign traffic, not of a wrong answer, and a
+// caller that refused on them would refuse good answers. After a drop
 // SysExCnt0 no longer equals the bytes the step added to BufferIn: a refused
-// LOAD item should put SysExCnt1 back to its value at the step's start
-// rather than subtract SysExCnt0.
+// LOAD item puts SysExCnt1 back to its value at the step's start rather than
+// subtract SysExCnt0.
 ReceiveResult ReceiveMidiInput(MidiStream& input, SharedState& state);
 
 // Reads and throws away every waiting event, with the one read more that

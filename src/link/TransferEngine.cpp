@@ -317,15 +317,18 @@ void TransferEngine::FinishFirmware() {
 void TransferEngine::Tmr_Rx_Action() {
   if (!s_.MIDIInput) return;
   const ReceiveResult received = ReceiveMidiInput(*s_.MIDIInput, s_);
-  // Input was lost after the bytes taken: an answer in progress can no
-  // longer be completed. Its part goes; the answer may still come whole,
-  // else the time-out sends the step again.
-  if (received.Overflow) ClearStepCounters();
+  // An overflow loses input only after the bytes taken, which stand as they
+  // came: a whole answer among them still counts. What is left unjudged is
+  // a message that the loss cut off; it can never be completed, so it goes,
+  // and the answer may still come whole, else the time-out sends the step
+  // again.
   if (settling_) {
     if (SettleAnswerCame()) {
       settling_ = false;
       ClearStepCounters();
       HandOver();
+    } else if (received.Overflow) {
+      ClearStepCounters();
     }
     return;
   }
@@ -339,13 +342,16 @@ void TransferEngine::Tmr_Rx_Action() {
     case FirmwareUpdate: outcome = EvaluateFirmwareAck(); break;
     default: return;
   }
-  if (outcome == Outcome::Next) {
+  if (outcome == Outcome::Wait) {
+    if (received.Overflow) ClearStepCounters();
+  } else if (outcome == Outcome::Next) {
     HandOver();
   } else if (outcome == Outcome::Settle) {
     if (s_.TmrType == FirmwareUpdate)
       BeginSettle(s_.BufferIn.data(), s_.SysExCnt1);
     else
       BeginSettle(s_.BufferInS.data(), s_.SysExCnt0);
+    if (settling_ && received.Overflow) ClearStepCounters();
   } else if (outcome == Outcome::Finished) {
     Finish(oldFirmware);
   }
@@ -353,7 +359,7 @@ void TransferEngine::Tmr_Rx_Action() {
 
 void TransferEngine::BeginSettle(Byte* step, std::int64_t& count) {
   // Only what came behind the accepted answer is kept: it may hold the
-  // other answer already.
+  // other answers already.
   const auto n = static_cast<std::size_t>(std::max<std::int64_t>(count, 0));
   const std::size_t end = FirstMessageEnd(step, n);
   std::memmove(step, step + end, n - end);
@@ -374,13 +380,30 @@ void TransferEngine::BeginSettle(Byte* step, std::int64_t& count) {
   host_.SetStepPeriod(static_cast<int>(s_.MidiSpeed));
 }
 
-bool TransferEngine::SettleAnswerCame() const {
-  if (s_.TmrType == FirmwareUpdate) {
-    const auto count = static_cast<std::size_t>(std::clamp<std::int64_t>(s_.SysExCnt1, 0, s_.BufferIn.size()));
-    return HoldsAcceptedAnswer(s_.BufferIn.data(), count, TestFirmwareAck);
+bool TransferEngine::SettleAnswerCame() {
+  // Each whole message is judged once and leaves the buffer, so that the
+  // buffer cannot fill up while the wait goes on; a message still open stays.
+  const bool firmware = s_.TmrType == FirmwareUpdate;
+  Byte* step = firmware ? s_.BufferIn.data() : s_.BufferInS.data();
+  std::int64_t& count = firmware ? s_.SysExCnt1 : s_.SysExCnt0;
+  const std::size_t size = firmware ? s_.BufferIn.size() : s_.BufferInS.size();
+  const auto n = static_cast<std::size_t>(std::clamp<std::int64_t>(count, 0, static_cast<std::int64_t>(size)));
+  std::size_t start = 0;
+  int came = 0;
+  while (start < n) {
+    const std::size_t end = start + FirstMessageEnd(step + start, n - start);
+    if (step[end - 1] != SysEx::End) break;  // still open
+    if ((firmware ? TestFirmwareAck : TestItemAck)(step + start, end - start) == AnswerState::Accepted) ++came;
+    start = end;
   }
-  const auto count = static_cast<std::size_t>(std::clamp<std::int64_t>(s_.SysExCnt0, 0, s_.BufferInS.size()));
-  return HoldsAcceptedAnswer(s_.BufferInS.data(), count, TestItemAck);
+  std::memmove(step, step + start, n - start);
+  count = static_cast<std::int64_t>(n - start);
+  if (firmware) s_.SysExCnt0 = count;
+  settleAnswers_ -= came;
+  if (settleAnswers_ <= 0) return true;
+  // Another answer is still to come: it gets its own time-out period.
+  if (came > 0 && settling_) host_.SetTimer(LinkTimer::Err, true);
+  return false;
 }
 
 bool TransferEngine::Refused() {
@@ -468,6 +491,7 @@ TransferEngine::Outcome TransferEngine::EvaluateDumpAck() {
   s_.ErrorCnt = 0;
   if (accepted && outcome == Outcome::Next && sends_ > 1) {
     outcome = Outcome::Settle;  // the step buffer is kept for the wait
+    settleAnswers_ = sends_ - 1;
   } else {
     s_.SysExCnt0 = 0;
   }
@@ -537,6 +561,7 @@ TransferEngine::Outcome TransferEngine::EvaluateFirmwareAck() {
   }
   if (outcome == Outcome::Next && sends_ > 1) {
     outcome = Outcome::Settle;  // the step buffer is kept for the wait
+    settleAnswers_ = sends_ - 1;
   } else {
     s_.SysExCnt0 = 0;
     s_.SysExCnt1 = 0;

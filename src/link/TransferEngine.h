@@ -171,13 +171,15 @@ class TransferEngine {
   void DrainInput();
   void ClearStepCounters();
   // The answer of a DUMP or UPDATE step names no item: after a step that
-  // went out twice, the answer to its other send may come late and would
-  // stand for the next step's. So the next step waits until that second
-  // answer has come and been dropped, or one time-out period has passed.
-  // `step` and `count` are the step's buffer and fill level, the accepted
-  // answer at their start.
+  // went out more than once, the answers to its other sends may come late
+  // and would stand for the next step's. So the next step waits until each
+  // of them has come and been dropped, or one time-out period has passed
+  // without the next of them. `step` and `count` are the step's buffer and
+  // fill level, the accepted answer at their start.
   void BeginSettle(Byte* step, std::int64_t& count);
-  bool SettleAnswerCame() const;
+  // Takes the whole messages out of the step buffer; true once every answer
+  // still awaited has come.
+  bool SettleAnswerCame();
 
   Outcome EvaluateIdentity(bool& oldFirmware);
   Outcome EvaluateDumpAck();
@@ -207,4 +209,5 @@ class TransferEngine {
   int refusals_ = 0;
   int sends_ = 0;  // sends of the current step
   bool settling_ = false;
+  int settleAnswers_ = 0;  // answers of the settled step still to come
 };

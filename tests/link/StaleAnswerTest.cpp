@@ -118,6 +118,88 @@ TEST_F(StaleAnswerTest, UpdateSendsNoLineBeforeTheOneBeforeItIsAcknowledged) {
   EXPECT_EQ(host.counter, "0006 / 0006");
 }
 
+// A unit that stalls for over two seconds and then answers all three sends of
+// an item, one after the other: the third answer must not stand for the next
+// item's either.
+TEST_F(StaleAnswerTest, DumpWaitsOutEveryAnswerOfAStepSentThreeTimes) {
+  for (int item = 0; item < 10; ++item) Module1.DataPreset[item][0] = static_cast<Byte>(item + 1);
+  Module1.ChkBitData = 1;
+  host.confirmAnswers = {true};
+  host.area = {1, 0, 9};  // presets 1 to 10
+  std::int64_t firstSend = -1;
+  int sendsOf5 = 0;
+  unit->AnswerDelayMs = [&]() -> std::int64_t {
+    if (ItemOf(unit->Received.back()) != 5) return 25;
+    if (firstSend < 0) firstSend = host.now;
+    // All three answers come after the third send, 40 ms apart.
+    return firstSend + 2100 + 40 * sendsOf5++ - host.now;
+  };
+  int answersTo6 = 0;
+  unit->RewriteAnswer = [&](std::vector<Byte>& ack) {
+    if (ItemOf(unit->Received.back()) == 6 && answersTo6++ == 0) ack[4] = 0x05;
+  };
+  int lastItem = -1;
+  newStep = [&](const std::vector<Byte>& m) {
+    if (!IsBlock(m) || m[10] != 0 || ItemOf(m) == lastItem) return false;
+    lastItem = ItemOf(m);
+    return true;
+  };
+  engine->Btn_Dump_Action();
+  ASSERT_TRUE(host.RunJob(*engine));
+
+  std::vector<int> sent;
+  for (const auto& m : unit->Received)
+    if (IsBlock(m) && m[10] == 0) sent.push_back(ItemOf(m));
+  EXPECT_EQ(sent, (std::vector<int>{0, 1, 2, 3, 4, 5, 5, 5, 6, 6, 7, 8, 9}));
+  EXPECT_EQ(onTheWay, std::vector<int>(10, 0));
+  EXPECT_EQ(unit->Received.back(), DumpEnd());
+  EXPECT_EQ(host.messages, QStringList{"The Data has been successfully dumped."});
+}
+
+TEST_F(StaleAnswerTest, UpdateWaitsOutEveryAnswerOfALineSentThreeTimes) {
+  unit->FirmwareMode = true;
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  QByteArray file;
+  for (int i = 0; i < 6; ++i) file += FirmwareLine(20, false, static_cast<char>(0x30 + i));
+  const QString path = dir.filePath(QStringLiteral("fw.syx"));
+  {
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(file);
+  }
+  host.firmwareFiles = {path};
+  engine->Btn_Firmware_Action();
+  ASSERT_TRUE(host.RunAll(*engine));
+
+  auto lineNo = [](const std::vector<Byte>& m) { return m.size() > 1 ? m[1] - 0x30 : -1; };
+  std::int64_t firstSend = -1;
+  int sendsOf2 = 0;
+  unit->AnswerDelayMs = [&]() -> std::int64_t {
+    if (lineNo(unit->Received.back()) != 2) return 25;
+    if (firstSend < 0) firstSend = host.now;
+    return firstSend + 2100 + 40 * sendsOf2++ - host.now;
+  };
+  int answersTo3 = 0;
+  unit->RewriteAnswer = [&](std::vector<Byte>& ack) {
+    if (lineNo(unit->Received.back()) == 3 && answersTo3++ == 0) ack[1] = 0x01;
+  };
+  int lastLine = -1;
+  newStep = [&](const std::vector<Byte>& m) {
+    if (lineNo(m) == lastLine) return false;
+    lastLine = lineNo(m);
+    return true;
+  };
+  engine->Btn_Update_Action();
+  ASSERT_TRUE(host.RunJob(*engine));
+
+  std::vector<int> sent;
+  for (const auto& m : unit->FirmwareLines) sent.push_back(lineNo(m));
+  EXPECT_EQ(sent, (std::vector<int>{0, 1, 2, 2, 2, 3, 3, 4, 5}));
+  EXPECT_EQ(onTheWay, std::vector<int>(6, 0));
+  EXPECT_EQ(host.messages, QStringList{"The firmware has been successfully sent."});
+}
+
 TEST_F(StaleAnswerTest, SecondAnswerInTheSameTickEndsTheWaitAtOnce) {
   // Both answers to a resent item come together: nothing is left to wait for.
   Module1.ChkBitData = 1;
@@ -185,7 +267,10 @@ TEST_F(OverflowTest, OverflowDropsThePartAnswerAndWaits) {
   host.FireNext(*engine);  // the request
   host.FireNext(*engine);  // takes the half answer
   ASSERT_GT(Module1.SysExCnt0, 0);
-  for (int i = 0; i < 400; ++i) unit->QueueMessage({0xF0, 0x7E, 0x7F, 0x06, 0x02, 0x41, 0x10, 0x00, 0xF7});
+  // A burst that adds nothing to the half answer (system-common messages
+  // pass the input filter but are no SysEx): only the overflow can tell
+  // that the rest of the answer is lost.
+  for (int i = 0; i < 1200; ++i) unit->QueueEvent({0xF2, 0x01, 0x02, 0x00});
   ASSERT_TRUE(unit->Overflowed());
   host.FireNext(*engine);  // reads the burst and is told of the overflow
   EXPECT_EQ(unit->OverflowsReported, 1);
@@ -197,6 +282,54 @@ TEST_F(OverflowTest, OverflowDropsThePartAnswerAndWaits) {
   ASSERT_TRUE(host.RunJob(*engine));
   EXPECT_TRUE(unit->MemoryMatches(Module1));
   EXPECT_EQ(host.messages, QStringList{"The Data has been successfully loaded."});
+}
+
+// The burst overflows the queue right behind a whole answer: the answer was
+// read before the overflow and stands, so nothing goes out twice.
+TEST_F(OverflowTest, AnswerReadBeforeTheOverflowStands) {
+  const std::vector<Byte> foreign = {0xF0, 0x7E, 0x7F, 0x06, 0x02, 0x41, 0x10, 0x00, 0xF7};
+  auto burstAfterSend = [&](int send) {
+    LinkTimer fired{};
+    int sends = 0;
+    while (host.JobRunning()) {
+      host.FireNext(*engine, &fired);
+      if (fired == LinkTimer::Tx && ++sends == send) {
+        for (int i = 0; i < 400; ++i) unit->QueueMessage(foreign);
+        ASSERT_TRUE(unit->Overflowed());
+      }
+    }
+  };
+  unit->FillPattern(5);
+  engine->Btn_Load_Action();
+  burstAfterSend(6);
+  EXPECT_EQ(unit->OverflowsReported, 1);
+  EXPECT_EQ(unit->ItemRequests, 1243);
+  EXPECT_TRUE(unit->MemoryMatches(Module1));
+  EXPECT_EQ(host.messages, QStringList{"The Data has been successfully loaded."});
+
+  unit->FirmwareMode = true;
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  QByteArray file;
+  for (int i = 0; i < 5; ++i) file += FirmwareLine(30, false, static_cast<char>(0x40 + i));
+  const QString path = dir.filePath(QStringLiteral("fw.syx"));
+  {
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(file);
+  }
+  host.firmwareFiles = {path};
+  engine->Btn_Firmware_Action();
+  ASSERT_TRUE(host.RunAll(*engine));
+  host.messages.clear();
+  host.confirmAnswers = {true};
+  engine->Btn_Update_Action();
+  burstAfterSend(3);  // behind line 2's acknowledgement
+  EXPECT_EQ(unit->OverflowsReported, 2);
+  std::vector<std::vector<Byte>> expected;
+  for (int i = 0; i < 5; ++i) expected.push_back(BytesOf(FirmwareLine(30, false, static_cast<char>(0x40 + i))));
+  EXPECT_EQ(unit->FirmwareLines, expected);
+  EXPECT_EQ(host.messages, QStringList{"The firmware has been successfully sent."});
 }
 
 TEST_F(OverflowTest, UpdateSurvivesAnOverflowWithTheRightLines) {
