@@ -34,6 +34,10 @@ int AbsoluteSwitch(std::int64_t n) {
 
 void ShowRow(QComboBox* box, int row) {
   const QSignalBlocker block(box);
+  // Text the user typed and left unfinished belonged to the switch shown
+  // before; the focus leaving the box later must not store it, or the row
+  // shown now, into this switch. BindTypedText marks such typing "typed".
+  box->setProperty("typed", false);
   if (row >= 0 && row < box->count()) {
     box->setCurrentIndex(row);
     if (box->isEditable()) {

@@ -135,6 +135,36 @@ TEST_F(SwitchEditorPage, UsersGridChoicesStoreIntoTheSlot) {
   EXPECT_EQ(Others(4), others);
 }
 
+// Typing left unfinished in a box (no Return yet) when the user clicks an
+// oval, which takes no focus, belongs to the switch it was typed over: once
+// another switch is shown, the focus leaving the box must store nothing into
+// that switch, whose text the box now shows.
+TEST_F(SwitchEditorPage, UnfinishedTypingIsDroppedWhenAnotherSwitchIsShown) {
+  for (const int number : {1, 15}) {  // TYPE clears bytes 1..47; a kind resets its slot
+    SCOPED_TRACE(number);
+    QTest::mouseClick(Sw(1), Qt::LeftButton);
+    Byte* rec = Record(1);
+    rec[0] = 1;  // PRESET 4, red, MIDI.1 a CC on channel 3
+    rec[1] = 3;
+    rec[3] = 2;
+    rec[8] = 2;
+    rec[9] = 2;
+    rec[10] = 7;
+    rec[11] = 90;
+    const auto before = Module1.DataSwitch[1];
+    Box(number)->setFocus();
+    ASSERT_TRUE(Box(number)->hasFocus());
+    Box(number)->lineEdit()->selectAll();
+    QTest::keyClicks(Box(number)->lineEdit(), "  PR");
+    QTest::mouseClick(Sw(2), Qt::LeftButton);
+    ASSERT_EQ(Module1.SwitchSelectedSw, 1);
+    ASSERT_TRUE(Box(number)->hasFocus());
+    SwTitle(3)->setFocus();  // the focus leaves the box
+    QApplication::processEvents();
+    EXPECT_EQ(Module1.DataSwitch[1], before);
+  }
+}
+
 // Shows switches of NEW and of synthetic records of every type, bytes out of
 // the lists' ranges included, in random order through the page's own ways in.
 TEST_F(SwitchEditorPage, ShowingInRandomOrderNeverWrites) {
