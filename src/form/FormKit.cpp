@@ -165,18 +165,23 @@ void ChainTabOrder(QWidget* form, const std::vector<const char*>& names) {
 }
 
 void BindTypedText(QComboBox* box, QObject* context, std::function<void()> handler) {
-  // "typed" marks text that the user has typed since the box last acted; a
-  // focus change without typing changes nothing.
+  // The line edit's modified mark is set by the user's typing only and
+  // cleared by every text the program shows (setText). So typing left
+  // unfinished when the program shows another record is dropped there: the
+  // focus leaving the box later must not store it into that record.
   QObject::connect(box, &QComboBox::activated, context, [box, handler] {
-    box->setProperty("typed", false);
+    box->lineEdit()->setModified(false);
     handler();
   });
-  QObject::connect(box->lineEdit(), &QLineEdit::textEdited, box, [box] { box->setProperty("typed", true); });
   QObject::connect(box->lineEdit(), &QLineEdit::editingFinished, context, [box, handler] {
-    if (!box->property("typed").toBool()) return;
-    box->setProperty("typed", false);
+    if (!box->lineEdit()->isModified()) return;
+    box->lineEdit()->setModified(false);
     handler();
   });
+}
+
+void DropTypedText(QComboBox* box) {
+  if (box->lineEdit() != nullptr) box->lineEdit()->setModified(false);
 }
 
 void BindEditedText(QLineEdit* field, QObject* context, std::function<void()> handler) {

@@ -105,6 +105,10 @@ void ChainTabOrder(const FormIndex& index, const std::vector<const char*>& names
 // row before the user could finish typing. Rows and texts that the program
 // sets run nothing. The handler runs in `context`, and never after it dies.
 void BindTypedText(QComboBox* box, QObject* context, std::function<void()> handler);
+// Forgets text the user typed into `box` and has not finished: for code that
+// shows a row whose text may equal the typed one (then the box keeps the
+// text and nothing else tells the typing apart from the program's row).
+void DropTypedText(QComboBox* box);
 
 // Runs `handler` after every change the user makes to the text of `field`
 // (typing, paste, cut, undo, drop), and not for keys that change nothing or

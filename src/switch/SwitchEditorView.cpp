@@ -6,6 +6,7 @@
 #include <QSignalBlocker>
 
 #include "form/FormControls.h"
+#include "form/FormKit.h"
 #include "model/Module1.h"
 #include "switch/SwitchArrangement.h"
 #include "switch/SwitchMidi.h"
@@ -36,8 +37,8 @@ void ShowRow(QComboBox* box, int row) {
   const QSignalBlocker block(box);
   // Text the user typed and left unfinished belonged to the switch shown
   // before; the focus leaving the box later must not store it, or the row
-  // shown now, into this switch. BindTypedText marks such typing "typed".
-  box->setProperty("typed", false);
+  // shown now, into this switch.
+  DropTypedText(box);
   if (row >= 0 && row < box->count()) {
     box->setCurrentIndex(row);
     if (box->isEditable()) {

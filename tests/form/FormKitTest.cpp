@@ -10,6 +10,7 @@
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QSlider>
+#include <QSignalBlocker>
 #include <QTest>
 #include <QTimer>
 #include <QWheelEvent>
@@ -277,6 +278,31 @@ TEST_F(TypedTextTest, ChosenRowsActAtOnceProgramRowsNever) {
   // The row already shown, chosen again, acts too.
   emit box->activated(2);
   EXPECT_EQ(seen.size(), 2);
+}
+
+TEST_F(TypedTextTest, TypingLeftUnfinishedIsDroppedWhenTheProgramShowsARow) {
+  box->lineEdit()->selectAll();
+  QTest::keyClicks(box->lineEdit(), "    04");
+  {
+    // Another record shown while the typing is unfinished.
+    const QSignalBlocker block(box);
+    box->setCurrentIndex(2);
+    box->setEditText(box->itemText(2));
+  }
+  Get<QLineEdit>("Other")->setFocus();
+  EXPECT_TRUE(seen.isEmpty());
+  // Typing that ends equal to the row shown next keeps its text; the
+  // program says so itself.
+  box->setFocus();
+  box->lineEdit()->selectAll();
+  QTest::keyClicks(box->lineEdit(), "    040");
+  {
+    const QSignalBlocker block(box);
+    box->setCurrentIndex(1);
+    DropTypedText(box);
+  }
+  Get<QLineEdit>("Other")->setFocus();
+  EXPECT_TRUE(seen.isEmpty());
 }
 
 // ---- Edited text of title fields.
