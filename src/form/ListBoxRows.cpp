@@ -1,5 +1,7 @@
 #include "form/ListBoxRows.h"
 
+#include "form/FormKit.h"
+
 #include <QComboBox>
 #include <QItemSelectionModel>
 #include <QListWidget>
@@ -42,10 +44,12 @@ void ReplaceRows(QComboBox* box, const QStringList& rows) {
 
 void ChooseRow(QComboBox* box, int row) {
   const QSignalBlocker quiet(box);
-  if (row >= 0 && row < box->count()) {
-    box->setCurrentIndex(row);
-  } else {
-    box->setCurrentIndex(-1);
-    if (box->isEditable()) box->setEditText(QString());
+  const bool hasRow = row >= 0 && row < box->count();
+  box->setCurrentIndex(hasRow ? row : -1);
+  if (box->isEditable()) {
+    // The same index again leaves whatever text the user typed; the row's
+    // own text must show, and the typing no longer counts.
+    box->setEditText(hasRow ? box->itemText(row) : QString());
+    DropTypedText(box);
   }
 }

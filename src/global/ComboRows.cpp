@@ -2,20 +2,12 @@
 
 #include <QComboBox>
 
+#include "form/ListBoxRows.h"
 #include "global/GlobalRecord.h"
 
 namespace ComboRows {
 
-void ShowRow(QComboBox* box, int row) {
-  const QSignalBlocker block(box);
-  if (row < 0 || row >= box->count()) {
-    box->setCurrentIndex(-1);
-    box->setEditText(QString());
-    return;
-  }
-  box->setCurrentIndex(row);
-  box->setEditText(box->itemText(row));
-}
+void ShowRow(QComboBox* box, int row) { ChooseRow(box, row); }
 
 bool SnapToRow(QComboBox* box) {
   if (box->count() == 0) return false;
@@ -31,10 +23,6 @@ bool SnapToRow(QComboBox* box) {
   return true;
 }
 
-void Refill(QComboBox* box, const QStringList& rows) {
-  const QSignalBlocker block(box);
-  box->clear();
-  box->addItems(rows);
-}
+void Refill(QComboBox* box, const QStringList& rows) { ReplaceRows(box, rows); }
 
 }  // namespace ComboRows

@@ -311,18 +311,9 @@ T* Entry(const std::vector<T*>& table, std::size_t index) {
 }
 
 // Selects `row` of a value list, or no row with an empty text when the
-// stored value has none. Runs no handler: the kit's bindings react only to
-// the user's own acts.
+// stored value has none, without running a handler.
 void ShowRow(QComboBox* box, int row) {
-  if (box == nullptr) return;
-  const QSignalBlocker block(box);
-  if (row < 0 || row >= box->count()) {
-    box->setCurrentIndex(-1);
-    box->setEditText(QString());
-    return;
-  }
-  box->setCurrentIndex(row);
-  box->setEditText(box->itemText(row));
+  if (box != nullptr) ChooseRow(box, row);
 }
 
 // The row that the text of `box` names, exactly; row 0 when none does, and

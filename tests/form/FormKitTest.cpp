@@ -19,6 +19,7 @@
 #include <memory>
 
 #include "form/FormKit.h"
+#include "form/ListBoxRows.h"
 #include "form/Shapes.h"
 
 namespace {
@@ -301,6 +302,16 @@ TEST_F(TypedTextTest, TypingLeftUnfinishedIsDroppedWhenTheProgramShowsARow) {
     box->setCurrentIndex(1);
     DropTypedText(box);
   }
+  Get<QLineEdit>("Other")->setFocus();
+  EXPECT_TRUE(seen.isEmpty());
+}
+
+TEST_F(TypedTextTest, ChoosingTheShownRowAgainShowsItsTextAndDropsTheTyping) {
+  ChooseRow(box, 1);
+  box->lineEdit()->selectAll();
+  QTest::keyClicks(box->lineEdit(), "    12");
+  ChooseRow(box, 1);  // the program shows the same record's row again
+  EXPECT_EQ(box->currentText(), "    040");
   Get<QLineEdit>("Other")->setFocus();
   EXPECT_TRUE(seen.isEmpty());
 }
