@@ -87,7 +87,7 @@ void StoreFlagged(Record& record, int flagByte, int bit, int valueByte, std::int
   }
 }
 
-// The row the Part's arithmetic gives, before it is checked against the list.
+// The row the stored bytes give by arithmetic, before it is checked against the list.
 std::int64_t RawRow(const Record& r, int index) {
   auto b = [&r](int n) { return static_cast<std::int64_t>(r[n]); };
   switch (index) {
