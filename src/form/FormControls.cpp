@@ -3,6 +3,7 @@
 #include <QAbstractItemView>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCompleter>
 #include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -115,7 +116,15 @@ QPushButton* MakeButton(QWidget* parent, const char* name, const QString& text, 
 
 QComboBox* MakeListCombo(QWidget* parent, const char* name, const QRect& geometry) {
   auto* cb = new QComboBox(parent);
-  cb->setEditable(true);
+  // setEditable(true) would build a default completer for every box (through
+  // string-based connects: most of the program's start-up time with the
+  // pages' hundred boxes) only for it to be removed below. A line edit that
+  // already has a completer keeps the box from building one; the box is the
+  // same editable box otherwise.
+  auto* edit = new QLineEdit(cb);
+  edit->setPalette(cb->palette());
+  edit->setCompleter(new QCompleter(edit));
+  cb->setLineEdit(edit);
   cb->setInsertPolicy(QComboBox::NoInsert);
   cb->setCompleter(nullptr);
   cb->setFocusPolicy(Qt::StrongFocus);
