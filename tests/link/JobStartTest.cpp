@@ -16,21 +16,13 @@ class JobStartTest : public TransferTestBase {
  protected:
   void SetUp() override {
     TransferTestBase::SetUp();
-    ASSERT_TRUE(dir.isValid());
     host.status = QStringLiteral("S/N A120834  v2.05 is connected ...");
   }
   // FIRMWARE with `lines` lines, each marked with its number.
   void ReadFirmware(int lines) {
     QByteArray file;
     for (int i = 0; i < lines; ++i) file += FirmwareLine(20, false, static_cast<char>(0x30 + i));
-    const QString path = dir.filePath(QStringLiteral("fw.syx"));
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    f.write(file);
-    f.close();
-    host.firmwareFiles = {path};
-    engine->Btn_Firmware_Action();
-    ASSERT_TRUE(host.RunAll(*engine));
+    ASSERT_TRUE(ReadFirmwareFile(file));
   }
   void Dump(DumpAreaRows rows) {
     Module1.ChkBitData = 1;
@@ -55,8 +47,6 @@ class JobStartTest : public TransferTestBase {
       unit->Silent = 2;
     };
   }
-
-  QTemporaryDir dir;
 };
 
 // A step that times out twice and is then answered leaves the next step its

@@ -80,19 +80,9 @@ TEST_F(StaleAnswerTest, DumpSendsNoItemBeforeTheOneBeforeItIsAcknowledged) {
 
 TEST_F(StaleAnswerTest, UpdateSendsNoLineBeforeTheOneBeforeItIsAcknowledged) {
   unit->FirmwareMode = true;
-  QTemporaryDir dir;
-  ASSERT_TRUE(dir.isValid());
   QByteArray file;
   for (int i = 0; i < 6; ++i) file += FirmwareLine(20, false, static_cast<char>(0x30 + i));
-  const QString path = dir.filePath(QStringLiteral("fw.syx"));
-  {
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(file);
-  }
-  host.firmwareFiles = {path};
-  engine->Btn_Firmware_Action();
-  ASSERT_TRUE(host.RunAll(*engine));
+  ASSERT_TRUE(ReadFirmwareFile(file));
   ASSERT_EQ(props.FirmwareLine, 5);
 
   auto lineNo = [](const std::vector<Byte>& m) { return m.size() > 1 ? m[1] - 0x30 : -1; };
@@ -158,19 +148,9 @@ TEST_F(StaleAnswerTest, DumpWaitsOutEveryAnswerOfAStepSentThreeTimes) {
 
 TEST_F(StaleAnswerTest, UpdateWaitsOutEveryAnswerOfALineSentThreeTimes) {
   unit->FirmwareMode = true;
-  QTemporaryDir dir;
-  ASSERT_TRUE(dir.isValid());
   QByteArray file;
   for (int i = 0; i < 6; ++i) file += FirmwareLine(20, false, static_cast<char>(0x30 + i));
-  const QString path = dir.filePath(QStringLiteral("fw.syx"));
-  {
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(file);
-  }
-  host.firmwareFiles = {path};
-  engine->Btn_Firmware_Action();
-  ASSERT_TRUE(host.RunAll(*engine));
+  ASSERT_TRUE(ReadFirmwareFile(file));
 
   auto lineNo = [](const std::vector<Byte>& m) { return m.size() > 1 ? m[1] - 0x30 : -1; };
   std::int64_t firstSend = -1;
@@ -308,19 +288,9 @@ TEST_F(OverflowTest, AnswerReadBeforeTheOverflowStands) {
   EXPECT_EQ(host.messages, QStringList{"The Data has been successfully loaded."});
 
   unit->FirmwareMode = true;
-  QTemporaryDir dir;
-  ASSERT_TRUE(dir.isValid());
   QByteArray file;
   for (int i = 0; i < 5; ++i) file += FirmwareLine(30, false, static_cast<char>(0x40 + i));
-  const QString path = dir.filePath(QStringLiteral("fw.syx"));
-  {
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(file);
-  }
-  host.firmwareFiles = {path};
-  engine->Btn_Firmware_Action();
-  ASSERT_TRUE(host.RunAll(*engine));
+  ASSERT_TRUE(ReadFirmwareFile(file));
   host.messages.clear();
   host.confirmAnswers = {true};
   engine->Btn_Update_Action();
@@ -334,19 +304,9 @@ TEST_F(OverflowTest, AnswerReadBeforeTheOverflowStands) {
 
 TEST_F(OverflowTest, UpdateSurvivesAnOverflowWithTheRightLines) {
   unit->FirmwareMode = true;
-  QTemporaryDir dir;
-  ASSERT_TRUE(dir.isValid());
   QByteArray file;
   for (int i = 0; i < 5; ++i) file += FirmwareLine(30, false, static_cast<char>(0x40 + i));
-  const QString path = dir.filePath(QStringLiteral("fw.syx"));
-  {
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(file);
-  }
-  host.firmwareFiles = {path};
-  engine->Btn_Firmware_Action();
-  ASSERT_TRUE(host.RunAll(*engine));
+  ASSERT_TRUE(ReadFirmwareFile(file));
   engine->Btn_Update_Action();
   for (int i = 0; i < 4; ++i) host.FireNext(*engine);  // two lines acknowledged
   unit->Flood = 1;  // line 2's acknowledgement is lost

@@ -2,6 +2,9 @@
 // The transfer engine between a virtual-clock page stand-in and the
 // simulated unit: what every job test starts from.
 
+#include <QByteArray>
+#include <QFile>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -56,6 +59,20 @@ class TransferTestBase : public ::testing::Test {
     return n;
   }
 
+  // FIRMWARE with `file` as the chosen file, run to its end; false when the
+  // file could not be written or the job did not end.
+  bool ReadFirmwareFile(const QByteArray& file) {
+    if (!firmwareDir.isValid()) return false;
+    const QString path = firmwareDir.filePath(QStringLiteral("fw.syx"));
+    QFile f(path);
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write(file) != file.size()) return false;
+    f.close();
+    host.firmwareFiles = {path};
+    engine->Btn_Firmware_Action();
+    return host.RunAll(*engine);
+  }
+
+  QTemporaryDir firmwareDir;
   QString errorString;
   Codec::ErrorAddressArray errorAddress{};
   TransferTestHost host;
