@@ -5,11 +5,7 @@
 
 cmake_minimum_required(VERSION 3.25)
 
-execute_process(COMMAND ${TOOL} --list OUTPUT_VARIABLE listed RESULT_VARIABLE rc)
-if(NOT rc EQUAL 0)
-  message(FATAL_ERROR "screenshots --list failed (${rc})")
-endif()
-string(REGEX MATCHALL "[^\n]+" names "${listed}")
+include(${CMAKE_CURRENT_LIST_DIR}/ListPictures.cmake)
 list(LENGTH names count)
 if(NOT count EQUAL 5)
   message(FATAL_ERROR "one picture for each of the five pages expected, the tool lists: ${names}")
