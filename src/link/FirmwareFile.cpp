@@ -15,6 +15,10 @@ bool IsEndLine(const std::vector<Byte>& line) {
 }  // namespace
 
 FirmwareReadError ReadFirmwareLines(QIODevice& in, FirmwareLines& out) {
+  // A huge file would hold the window for as long as it takes to read; its
+  // size alone says it is no firmware.
+  if (!in.isSequential() && in.size() - in.pos() > Firmware::MaxFileBytes) return FirmwareReadError::TooLarge;
+  qint64 total = 0;
   FirmwareLines read;
   std::vector<Byte> line;
   line.reserve(Firmware::MaxLineBytes);
@@ -29,6 +33,8 @@ FirmwareReadError ReadFirmwareLines(QIODevice& in, FirmwareLines& out) {
       if (!in.atEnd()) return FirmwareReadError::Unreadable;
       break;
     }
+    total += bytes.size();
+    if (total > Firmware::MaxFileBytes) return FirmwareReadError::TooLarge;
     for (const char c : bytes) {
       const Byte b = static_cast<Byte>(c);
       if (line.size() < static_cast<std::size_t>(Firmware::MaxLineBytes))

@@ -177,7 +177,31 @@ bool TakeByte(SharedState& state, Byte b, ReceiveResult& result) {
   return stored;
 }
 
-ReceiveResult ReceiveMidiInput(MidiStream& input, SharedState& state) {
+bool CanBeUnitAnswer(const Byte* bytes, int count, bool firmwareAck) {
+  if (count >= 4 && bytes[0] == SysEx::Start && HasHeaderAt(bytes)) return true;
+  return firmwareAck && count == SysEx::FirmwareAckBytes && TestFirmwareAck(bytes, 3) == AnswerState::Accepted;
+}
+
+namespace {
+// Applies `filter` to the bytes that one event gave (`n` of them, `starts`
+// when the event began a message); returns how many of them to take.
+int FilterEventBytes(AnswerFilter& filter, const Byte* bytes, int n, bool starts, const SharedState& state,
+                     ReceiveResult& result) {
+  if (n == 0) return 0;
+  if (filter.Dropping) {
+    if (state.ReadingSysEx != 1) filter.Dropping = false;  // its F7 came
+    return 0;
+  }
+  if (!starts || CanBeUnitAnswer(bytes, n, filter.FirmwareAck)) return n;
+  ++result.Foreign;
+  filter.Dropping = state.ReadingSysEx == 1;
+  return 0;
+}
+}  // namespace
+
+ReceiveResult ReceiveMidiInput(MidiStream& input, SharedState& state, AnswerFilter* filter) {
+  // An overflow or a discard may have ended the message being dropped.
+  if (filter && state.ReadingSysEx != 1) filter->Dropping = false;
   ReceiveResult result;
   for (;;) {
     const int waiting = input.Poll();
@@ -192,6 +216,7 @@ ReceiveResult ReceiveMidiInput(MidiStream& input, SharedState& state) {
     if (read == MidiBufferOverflow) {
       result.Overflow = true;
       state.ReadingSysEx = 0;
+      if (filter) filter->Dropping = false;
       break;
     }
     if (read < 0) result.StreamError = true;
@@ -200,8 +225,14 @@ ReceiveResult ReceiveMidiInput(MidiStream& input, SharedState& state) {
     if (read != 1) break;
     ++result.Events;
     const std::array<Byte, 4> raw = {event.RawData[0], event.RawData[1], event.RawData[2], event.RawData[3]};
+    if (filter && filter->Dropping && raw[0] == SysEx::Start) {
+      filter->Dropping = false;
+      state.ReadingSysEx = 0;
+    }
+    const bool starts = state.ReadingSysEx != 1;
     Byte bytes[4];
-    const int n = SysExBytesOfEvent(raw, state.ReadingSysEx, bytes);
+    int n = SysExBytesOfEvent(raw, state.ReadingSysEx, bytes);
+    if (filter) n = FilterEventBytes(*filter, bytes, n, starts, state, result);
     for (int i = 0; i < n; ++i) TakeByte(state, bytes[i], result);
   }
   return result;

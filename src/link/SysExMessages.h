@@ -144,6 +144,28 @@ struct ReceiveResult {
   // The input queue had overflowed: bytes were lost after those taken, so an
   // answer in progress is cut (the drain stops there).
   bool Overflow = false;
+  int Foreign = 0;  // messages of other devices dropped by the filter
+};
+
+// Whether a message whose first input event gave `bytes` (its F0 and at most
+// three more, fewer when its F7 came among them) can be the unit's answer to
+// a step. The unit's own messages, with the header F0 00 5E 13, always can:
+// they are judged, and refused when they are of the wrong kind or fail their
+// tests. The firmware acknowledgement F0 00 F7 carries no manufacturer ID and
+// can answer only a firmware line (`firmwareAck`). Anything else comes from
+// another device on the same input: another manufacturer (also one whose
+// extended ID starts with 00), a universal message, an empty message.
+bool CanBeUnitAnswer(const Byte* bytes, int count, bool firmwareAck);
+
+// What reception lets into the buffers while a job runs: only messages that
+// CanBeUnitAnswer; every other message is dropped whole, from its first event
+// to its F7, whichever ticks its events come in, and counts for nothing.
+struct AnswerFilter {
+  bool FirmwareAck = false;  // the job sends firmware lines
+  // The rest of a dropped message is still to come. Only ever set while
+  // ReadingSysEx is 1; an event that starts with F0 ends it, since F0 never
+  // stands inside a message (the dropped one lost its end).
+  bool Dropping = false;
 };
 
 class MidiStream;
@@ -169,7 +191,10 @@ bool TakeByte(SharedState& state, Byte b, ReceiveResult& result);
 // SysExCnt0 no longer equals the bytes the step added to BufferIn: a refused
 // LOAD item puts SysExCnt1 back to its value at the step's start rather than
 // subtract SysExCnt0.
-ReceiveResult ReceiveMidiInput(MidiStream& input, SharedState& state);
+//
+// With a `filter`, the messages it refuses never reach the buffers or the
+// counters.
+ReceiveResult ReceiveMidiInput(MidiStream& input, SharedState& state, AnswerFilter* filter = nullptr);
 
 // Reads and throws away every waiting event, with the one read more that
 // clears an overflow. At most `maxEvents` events, so that a stream that

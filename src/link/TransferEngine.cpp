@@ -316,7 +316,11 @@ void TransferEngine::FinishFirmware() {
 
 void TransferEngine::Tmr_Rx_Action() {
   if (!s_.MIDIInput) return;
-  const ReceiveResult received = ReceiveMidiInput(*s_.MIDIInput, s_);
+  // Other devices on the same input (a merge box, a second device talking)
+  // are neither an answer nor a refusal: their messages never reach the
+  // step's bytes, and only the time-out bounds the wait among them.
+  filter_.FirmwareAck = s_.TmrType == FirmwareUpdate;
+  const ReceiveResult received = ReceiveMidiInput(*s_.MIDIInput, s_, &filter_);
   // An overflow loses input only after the bytes taken, which stand as they
   // came: a whole answer among them still counts. What is left unjudged is
   // a message that the loss cut off; it can never be completed, so it goes,

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "link/FirmwareFile.h"
+#include "link/SysExMessages.h"
 #include "model/Module1.h"
 
 // The four timers of a job.
@@ -210,4 +211,5 @@ class TransferEngine {
   int sends_ = 0;  // sends of the current step
   bool settling_ = false;
   int settleAnswers_ = 0;  // answers of the settled step still to come
+  AnswerFilter filter_;    // keeps other devices' messages out of the steps
 };

@@ -2,6 +2,12 @@
 #include <gtest/gtest.h>
 
 #include <QByteArray>
+#include <QFile>
+#include <QIODevice>
+#include <QTemporaryDir>
+
+#include <algorithm>
+#include <cstring>
 
 #include "link/FirmwareFile.h"
 #include "support/FirmwareLines.h"
@@ -88,6 +94,69 @@ TEST(FirmwareFileTest, TenThousandAndOneLinesFit) {
   // An end line as the 10001st stops the read before the limit is passed.
   ASSERT_EQ(SplitFirmwareLines(ManyLines(10000) + FirmwareLine(20, true) + ManyLines(5), lines), FirmwareReadError::None);
   EXPECT_EQ(lines.LastLine(), 10000);
+}
+
+// No firmware is larger than 10001 lines of 51 bytes, so a larger file is
+// refused by its size alone, before a byte is read: here its first line is an
+// end line, which a read would stop at and accept. The files are sparse
+// (grown by truncation), so even 3 GB take no disk space.
+TEST(FirmwareFileTest, FileLargerThanTheLargestFirmwareIsRefusedUnread) {
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  const QString path = dir.filePath(QStringLiteral("fw.syx"));
+  struct Size {
+    qint64 bytes;
+    FirmwareReadError error;
+  };
+  for (const Size& size : {Size{Firmware::MaxFileBytes, FirmwareReadError::None},
+                           Size{Firmware::MaxFileBytes + 1, FirmwareReadError::TooLarge},
+                           Size{qint64{3} << 30, FirmwareReadError::TooLarge}}) {
+    {
+      QFile f(path);
+      ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+      ASSERT_EQ(f.write(FirmwareLine(20, true)), 20);
+      ASSERT_TRUE(f.resize(size.bytes));
+    }
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    FirmwareLines lines;
+    EXPECT_EQ(ReadFirmwareLines(f, lines), size.error) << size.bytes;
+    EXPECT_EQ(lines.Lines.size(), size.error == FirmwareReadError::None ? 1u : 0u) << size.bytes;
+    if (size.error != FirmwareReadError::None) {
+      EXPECT_EQ(f.pos(), 0) << size.bytes;
+    }
+  }
+}
+
+// A stream whose size is unknown until it ends: one line, then zeros.
+class ZeroStream : public QIODevice {
+ public:
+  explicit ZeroStream(qint64 length) : length_(length) { open(QIODevice::ReadOnly); }
+  bool isSequential() const override { return true; }
+  bool atEnd() const override { return given_ >= length_ && QIODevice::atEnd(); }
+
+ protected:
+  qint64 readData(char* data, qint64 max) override {
+    const qint64 n = std::min(max, length_ - given_);
+    std::memset(data, 0, static_cast<std::size_t>(n));
+    if (given_ == 0 && n >= 20) std::memcpy(data, FirmwareLine(20).constData(), 20);
+    given_ += n;
+    return n;
+  }
+  qint64 writeData(const char*, qint64) override { return -1; }
+
+ private:
+  qint64 length_;
+  qint64 given_ = 0;
+};
+
+TEST(FirmwareFileTest, StreamIsRefusedOnceItGivesMoreThanTheLargestFirmware) {
+  FirmwareLines lines;
+  ZeroStream fits(Firmware::MaxFileBytes);
+  EXPECT_EQ(ReadFirmwareLines(fits, lines), FirmwareReadError::None);
+  EXPECT_EQ(lines.Lines.size(), 1u);
+  ZeroStream tooLong(Firmware::MaxFileBytes + 1);
+  EXPECT_EQ(ReadFirmwareLines(tooLong, lines), FirmwareReadError::TooLarge);
 }
 
 }  // namespace

@@ -125,6 +125,21 @@ INSTANTIATE_TEST_SUITE_P(Files, FirmwareRefusedTest,
                                            BadFile{"Lines10002", TooManyLines()}),
                          [](const ::testing::TestParamInfo<BadFile>& info) { return std::string(info.param.name); });
 
+// A file far too large for firmware gets its answer at once, from its size:
+// a 3 GB sparse file whose first line is an end line.
+TEST_F(FirmwareUpdateTest, FileTooLargeForFirmwareIsRefusedAtOnce) {
+  ReadFirmware(Lines(3));
+  const QString path = File(FirmwareLine(20, true), QStringLiteral("huge.syx"));
+  ASSERT_TRUE(QFile::resize(path, qint64{3} << 30));
+  host.firmwareFiles = {path};
+  engine->Btn_Firmware_Action();
+  EXPECT_EQ(host.messages, QStringList{"Invalid Firmware File !!!"});
+  EXPECT_EQ(host.status, "Not Connected ...");
+  EXPECT_FALSE(host.TimerActive(LinkTimer::Disp));
+  EXPECT_EQ(props.FirmwareLine, 2);
+  EXPECT_EQ(props.FirmwareBuffer[0][1], 0x30);  // the earlier file's first line
+}
+
 // A FIFO would hold FIRMWARE in its open (and a device such as /dev/zero in
 // an endless read): it is not opened, and the earlier lines stay in force.
 TEST_F(FirmwareUpdateTest, FifoIsRefusedUnopened) {
@@ -188,7 +203,7 @@ TEST_F(FirmwareUpdateTest, RefusedAckSendsTheSameLineAgain) {
   ReadFirmware(FirmwareLine(20, false, 1) + FirmwareLine(20, false, 2) + FirmwareLine(20, false, 3));
   int answers = 0;
   unit->RewriteAnswer = [&](std::vector<Byte>& m) {
-    if (answers++ == 1) m[1] = 0x01;  // the acknowledgement of line 1
+    if (answers++ == 1) m = {0xF0, 0x00, 0x5E, 0x13, 0x04, 0xF7};  // the unit's, but no firmware acknowledgement
   };
   Update();
   ASSERT_EQ(unit->FirmwareLines.size(), 4u);

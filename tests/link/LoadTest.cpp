@@ -155,7 +155,6 @@ INSTANTIATE_TEST_SUITE_P(
                                   u.CorruptBlock = 3;
                                 }},
                       ItemFault{"BlocksSwapped", [](SimulatedUnit& u) { u.SwapBlocks = 1; }},
-                      ItemFault{"ForeignMessageFirst", [](SimulatedUnit& u) { u.ForeignFirst = 1; }},
                       ItemFault{"OtherItem",
                                 [](SimulatedUnit& u) {
                                   int n = 0;
@@ -164,6 +163,28 @@ INSTANTIATE_TEST_SUITE_P(
                                   };
                                 }}),
     [](const ::testing::TestParamInfo<ItemFault>& info) { return std::string(info.param.name); });
+
+// A slow cable: every item answer lacks its final F7 at the receive tick
+// after it began to come, and only the next tick brings it.
+TEST_F(LoadTest, ItemAByteShortIsJudgedOnlyWhenItsLastByteHasCome) {
+  unit->Clock = [this] { return host.now; };
+  unit->AnswerDelayMs = [] { return 25; };
+  unit->Straggle = -1;
+  engine->Btn_Load_Action();
+  int byteShort = 0;
+  LinkTimer fired{};
+  while (host.JobRunning()) {
+    host.FireNext(*engine, &fired);
+    if (fired != LinkTimer::Rx || Module1.SysExCnt0 != BlockTypes[Module1.MidiTxType].BytesPerItem - 1) continue;
+    ++byteShort;
+    EXPECT_TRUE(host.TimerActive(LinkTimer::Rx));  // still waiting for the item
+    EXPECT_EQ(engine->Refusals(), 0);
+  }
+  EXPECT_EQ(byteShort, 1243);
+  EXPECT_EQ(unit->ItemRequests, 1243);
+  EXPECT_TRUE(ImageIsTheUnits());
+  EXPECT_EQ(host.messages, QStringList{"The Data has been successfully loaded."});
+}
 
 TEST_F(LoadTest, BytesBeyondTheItemInTheSameStepAreDropped) {
   engine->Btn_Load_Action();

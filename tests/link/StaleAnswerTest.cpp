@@ -89,7 +89,7 @@ TEST_F(StaleAnswerTest, UpdateSendsNoLineBeforeTheOneBeforeItIsAcknowledged) {
   lateStep = [&](const std::vector<Byte>& m) { return lineNo(m) == 2; };
   int answersTo3 = 0;
   unit->RewriteAnswer = [&](std::vector<Byte>& ack) {
-    if (lineNo(unit->Received.back()) == 3 && answersTo3++ == 0) ack[1] = 0x01;
+    if (lineNo(unit->Received.back()) == 3 && answersTo3++ == 0) ack = {0xF0, 0x00, 0x5E, 0x13, 0x04, 0xF7};
   };
   int lastLine = -1;
   newStep = [&](const std::vector<Byte>& m) {
@@ -162,7 +162,7 @@ TEST_F(StaleAnswerTest, UpdateWaitsOutEveryAnswerOfALineSentThreeTimes) {
   };
   int answersTo3 = 0;
   unit->RewriteAnswer = [&](std::vector<Byte>& ack) {
-    if (lineNo(unit->Received.back()) == 3 && answersTo3++ == 0) ack[1] = 0x01;
+    if (lineNo(unit->Received.back()) == 3 && answersTo3++ == 0) ack = {0xF0, 0x00, 0x5E, 0x13, 0x04, 0xF7};
   };
   int lastLine = -1;
   newStep = [&](const std::vector<Byte>& m) {
@@ -179,6 +179,99 @@ TEST_F(StaleAnswerTest, UpdateWaitsOutEveryAnswerOfALineSentThreeTimes) {
   EXPECT_EQ(onTheWay, std::vector<int>(6, 0));
   EXPECT_EQ(host.messages, QStringList{"The firmware has been successfully sent."});
 }
+
+// The three sends of one step are answered long after one another, each
+// answer more than half a time-out after the one before: every answer that
+// comes gives the wait a fresh period, so all of them are waited out, and the
+// wait for an answer that never comes ends one period after the last one
+// that did, not after the acceptance or the last send.
+struct SpreadAnswers {
+  const char* name;
+  bool firmware;         // UPDATE, else DUMP
+  bool thirdAnswerLost;
+};
+void PrintTo(const SpreadAnswers& c, std::ostream* os) { *os << c.name; }
+
+class SpreadAnswersTest : public StaleAnswerTest, public ::testing::WithParamInterface<SpreadAnswers> {};
+
+TEST_P(SpreadAnswersTest, AreAllWaitedOutBeforeTheNextStep) {
+  const SpreadAnswers c = GetParam();
+  // Step 5 of a DUMP of presets 1 to 10, or line 2 of a six-line UPDATE.
+  auto stepOf = [&c](const std::vector<Byte>& m) -> int {
+    if (c.firmware) return m.size() > 1 ? m[1] - 0x30 : -1;
+    return IsBlock(m) && m[10] == 0 ? ItemOf(m) : -1;
+  };
+  const int slowStep = c.firmware ? 2 : 5;
+  if (c.firmware) {
+    unit->FirmwareMode = true;
+    QByteArray file;
+    for (int i = 0; i < 6; ++i) file += FirmwareLine(20, false, static_cast<char>(0x30 + i));
+    ASSERT_TRUE(ReadFirmwareFile(file));
+  } else {
+    for (int item = 0; item < 10; ++item) Module1.DataPreset[item][0] = static_cast<Byte>(item + 1);
+    Module1.ChkBitData = 1;
+    host.confirmAnswers = {true};
+    host.area = {1, 0, 9};
+  }
+  std::vector<std::int64_t> answerDue;
+  std::int64_t firstSend = -1;
+  unit->AnswerDelayMs = [&]() -> std::int64_t {
+    // The answer of a DUMP item is made at its last block.
+    const auto& m = unit->Received.back();
+    const int step = c.firmware ? stepOf(m) : (IsBlock(m) ? ItemOf(m) : -1);
+    if (step != slowStep) return 25;
+    // After the third send, 600 ms apart.
+    answerDue.push_back(firstSend + 2100 + 600 * static_cast<std::int64_t>(answerDue.size()));
+    return answerDue.back() - host.now;
+  };
+  std::vector<int> sent;
+  std::vector<std::int64_t> sentAt;
+  int lastStep = -1;
+  unit->OnReceive = [&](const std::vector<Byte>& m) {
+    const int step = stepOf(m);
+    if (step < 0) return;
+    sent.push_back(step);
+    sentAt.push_back(host.now);
+    if (step == slowStep && firstSend < 0) firstSend = host.now;
+    // The third send's answer is lost.
+    if (c.thirdAnswerLost && std::count(sent.begin(), sent.end(), slowStep) == 3 && step == slowStep)
+      unit->Silent = 1;
+    if (step == lastStep) return;
+    lastStep = step;
+    onTheWay.push_back(static_cast<int>(unit->QueuedEvents() + unit->HeldEvents()));
+  };
+  if (c.firmware)
+    engine->Btn_Update_Action();
+  else
+    engine->Btn_Dump_Action();
+  ASSERT_TRUE(host.RunJob(*engine));
+
+  const std::vector<int> expected =
+      c.firmware ? std::vector<int>{0, 1, 2, 2, 2, 3, 4, 5} : std::vector<int>{0, 1, 2, 3, 4, 5, 5, 5, 6, 7, 8, 9};
+  ASSERT_EQ(sent, expected);
+  EXPECT_EQ(onTheWay, std::vector<int>(c.firmware ? 6 : 10, 0));
+  ASSERT_EQ(answerDue.size(), c.thirdAnswerLost ? 2u : 3u);
+  // The step after the slow one goes one receive tick and one send period
+  // after the last answer came, or one time-out period after that.
+  const auto next = static_cast<std::size_t>(std::find(sent.begin(), sent.end(), slowStep + 1) - sent.begin());
+  const std::int64_t wait = sentAt[next] - answerDue.back();
+  const std::int64_t period = c.thirdAnswerLost ? 1000 : 0;
+  EXPECT_GT(wait, period);
+  EXPECT_LE(wait, period + 2 * Module1.MidiSpeed);
+  EXPECT_EQ(host.messages.size(), 1);
+  EXPECT_TRUE(host.messages.front().contains(QStringLiteral("successfully")));
+  if (!c.firmware)
+    for (int item = 0; item < 10; ++item) EXPECT_EQ(unit->Record(0, item)[0], item + 1) << item;
+}
+
+INSTANTIATE_TEST_SUITE_P(Jobs, SpreadAnswersTest,
+                         ::testing::Values(SpreadAnswers{"Dump", false, false},
+                                           SpreadAnswers{"DumpThirdAnswerLost", false, true},
+                                           SpreadAnswers{"Update", true, false},
+                                           SpreadAnswers{"UpdateThirdAnswerLost", true, true}),
+                         [](const ::testing::TestParamInfo<SpreadAnswers>& info) {
+                           return std::string(info.param.name);
+                         });
 
 TEST_F(StaleAnswerTest, SecondAnswerInTheSameTickEndsTheWaitAtOnce) {
   // Both answers to a resent item come together: nothing is left to wait for.

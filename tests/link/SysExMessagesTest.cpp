@@ -409,6 +409,93 @@ TEST_F(ReceptionTest, SeveralMessagesInOneTickStandOneAfterTheOther) {
     EXPECT_EQ(TestItemAck(Module1.BufferInS.data() + 6 * k, 6), AnswerState::Accepted) << k;
 }
 
+// What can answer a step, by the first event of a message.
+TEST(AnswerFilterTable, OnlyTheUnitsMessagesAndTheFirmwareAckCanAnswer) {
+  struct Case {
+    const char* name;
+    Bytes first;  // the SysEx bytes of the message's first event
+    bool unitStep;
+    bool firmwareStep;
+  };
+  const Case cases[] = {
+      {"the unit's header, whatever follows", {0xF0, 0x00, 0x5E, 0x13}, true, true},
+      {"firmware acknowledgement", {0xF0, 0x00, 0xF7}, false, true},
+      {"non-commercial ID", {0xF0, 0x7D, 0x01, 0x02}, false, false},
+      {"universal identity reply", {0xF0, 0x7E, 0x7F, 0x06}, false, false},
+      {"extended ID that starts with 00", {0xF0, 0x00, 0x20, 0x29}, false, false},
+      {"a byte away from the unit's ID", {0xF0, 0x00, 0x5E, 0x14}, false, false},
+      {"the unit's ID cut short", {0xF0, 0x00, 0x5E, 0xF7}, false, false},
+      {"one-byte ID", {0xF0, 0x01, 0xF7}, false, false},
+      {"empty", {0xF0, 0xF7}, false, false},
+  };
+  for (const auto& c : cases) {
+    const int n = static_cast<int>(c.first.size());
+    EXPECT_EQ(CanBeUnitAnswer(c.first.data(), n, false), c.unitStep) << c.name;
+    EXPECT_EQ(CanBeUnitAnswer(c.first.data(), n, true), c.firmwareStep) << c.name;
+  }
+}
+
+class FilteredReceptionTest : public ReceptionTest {
+ protected:
+  ReceiveResult Receive() { return ReceiveMidiInput(s, Module1, &filter); }
+  ScriptStream s;
+  AnswerFilter filter;
+};
+
+// A long message of another device comes over two ticks between the unit's
+// messages: all of it is dropped, the unit's bytes stand together.
+TEST_F(FilteredReceptionTest, ForeignMessageIsDroppedWholeAcrossTicks) {
+  s.Add({0xF0, 0x00, 0x5E, 0x13});
+  s.Add({0x04, 0xF7, 0x00, 0x00});
+  s.Add({0xF0, 0x43, 0x10, 0x4C});
+  s.Add({0x01, 0x02, 0x03, 0x04});
+  auto r = Receive();
+  EXPECT_EQ(r.Foreign, 1);
+  EXPECT_TRUE(filter.Dropping);
+  EXPECT_EQ(Module1.SysExCnt0, 6);
+  s.Add({0x05, 0x06, 0x07, 0x08});
+  s.Add({0xF1, 0x20, 0x00, 0x00});  // system common inside: it ends no SysEx here
+  s.Add({0x09, 0xF7, 0x00, 0x00});
+  s.Add({0xF2, 0x01, 0x02, 0x00});  // system common between messages
+  s.Add({0xF0, 0x00, 0x5E, 0x13});
+  s.Add({0x04, 0xF7, 0x00, 0x00});
+  r = Receive();
+  EXPECT_EQ(r.Foreign, 0);
+  EXPECT_FALSE(filter.Dropping);
+  EXPECT_EQ(Module1.ReadingSysEx, 0);
+  ASSERT_EQ(Module1.SysExCnt0, 12);
+  ASSERT_EQ(Module1.SysExCnt1, 12);
+  for (int k = 0; k < 2; ++k) {
+    EXPECT_EQ(TestItemAck(Module1.BufferInS.data() + 6 * k, 6), AnswerState::Accepted) << k;
+    EXPECT_EQ(TestItemAck(Module1.BufferIn.data() + 6 * k, 6), AnswerState::Accepted) << k;
+  }
+}
+
+// The end of a dropped message may be lost (read away before a send): the
+// next message's F0 starts afresh, and the unit's answer is not dropped.
+TEST_F(FilteredReceptionTest, StartOfAMessageEndsTheDropOfOneThatLostItsEnd) {
+  s.Add({0xF0, 0x7D, 0x01, 0x02});
+  Receive();
+  ASSERT_TRUE(filter.Dropping);
+  s.Add({0xF0, 0x00, 0xF7, 0x00});
+  filter.FirmwareAck = true;
+  Receive();
+  EXPECT_FALSE(filter.Dropping);
+  EXPECT_EQ(Module1.SysExCnt1, 3);
+  EXPECT_EQ(TestFirmwareAck(Module1.BufferIn.data(), 3), AnswerState::Accepted);
+}
+
+TEST_F(FilteredReceptionTest, FirmwareAckPassesOnlyDuringAFirmwareUpdate) {
+  s.Add({0xF0, 0x00, 0xF7, 0x00});
+  EXPECT_EQ(Receive().Foreign, 1);
+  EXPECT_EQ(Module1.SysExCnt1, 0);
+  EXPECT_FALSE(filter.Dropping);  // ended in its first event
+  filter.FirmwareAck = true;
+  s.Add({0xF0, 0x00, 0xF7, 0x00});
+  EXPECT_EQ(Receive().Foreign, 0);
+  EXPECT_EQ(Module1.SysExCnt1, 3);
+}
+
 TEST(AnswerSearch, FirstMessageEndAndAcceptedAnswerTable) {
   const Bytes ack = {0xF0, 0x00, 0x5E, 0x13, 0x04, 0xF7};
   const Bytes fwAck = {0xF0, 0x00, 0xF7};

@@ -50,6 +50,41 @@ std::vector<Byte> SimulatedUnit::DumpImage() const {
   return image;
 }
 
+const std::vector<std::vector<Byte>>& SimulatedUnit::ForeignMessages() {
+  static const std::vector<std::vector<Byte>> messages = [] {
+    std::vector<std::vector<Byte>> m = {
+        {0xF0, 0x7D, 0x01, 0x02, 0x03, 0x04, 0x05, 0xF7},        // non-commercial ID
+        kForeign,                                                // another device's identity reply
+        {0xF0, 0x00, 0x20, 0x29, 0x02, 0x11, 0xF7},              // extended ID that starts with 00
+        {0xF0, 0x00, 0x5E, 0x14, 0x04, 0xF7},                    // a byte away from the unit's ID
+        {0xF0, 0xF7},                                            // empty
+        {0xF0, 0x01, 0xF7},                                      // as short as a firmware acknowledgement
+        {0xF0, 0x7F, 0x7F, 0x04, 0x01, 0x00, 0x40, 0xF7},        // universal real-time: master volume
+    };
+    std::vector<Byte> dump = {0xF0, 0x43, 0x00, 0x09};  // longer than a block message
+    for (int i = 0; i < 60; ++i) dump.push_back(static_cast<Byte>(i));
+    dump.push_back(0xF7);
+    m.push_back(dump);
+    return m;
+  }();
+  return messages;
+}
+
+std::vector<MidiEvent> SimulatedUnit::NextForeign() {
+  const auto& all = ForeignMessages();
+  auto events = Pack(all[foreignIndex_ % all.size()]);
+  // MTC quarter frame, song position, tune request in turn.
+  static const std::array<std::array<Byte, 4>, 3> common = {
+      {{0xF1, 0x20, 0x00, 0x00}, {0xF2, 0x01, 0x02, 0x00}, {0xF6, 0x00, 0x00, 0x00}}};
+  MidiEvent e;
+  const auto& c = common[foreignIndex_ % common.size()];
+  std::copy(c.begin(), c.end(), e.RawData);
+  events.push_back(e);
+  ++foreignIndex_;
+  ++ForeignSent;
+  return events;
+}
+
 bool SimulatedUnit::Use(int& count) {
   if (count == 0) return false;
   if (count > 0) --count;
@@ -126,11 +161,20 @@ void SimulatedUnit::Answer(std::vector<std::vector<Byte>> messages, bool itemAns
   const bool flood = Use(Flood);
   std::vector<MidiEvent> events;
   if (Use(ForeignFirst)) events = Pack(kForeign);
+  const bool burst = Use(ForeignBurst);
+  for (int i = 0; burst && i < ForeignBurstSize; ++i) {
+    const auto foreign = NextForeign();
+    events.insert(events.end(), foreign.begin(), foreign.end());
+  }
   // A cut answer keeps its first PartialBytes bytes; the message cut in two
   // is left open.
   std::size_t room = Use(Partial) ? static_cast<std::size_t>(std::max(0, PartialBytes)) : SIZE_MAX;
   for (auto& m : messages) {
     if (room == 0) break;
+    if (burst && &m != &messages.front()) {
+      const auto foreign = NextForeign();
+      events.insert(events.end(), foreign.begin(), foreign.end());
+    }
     auto packed = Pack(m);
     if (m.size() > room) {
       // PortMidi hands on a SysEx event only once it holds four bytes; the
@@ -152,8 +196,16 @@ void SimulatedUnit::Answer(std::vector<std::vector<Byte>> messages, bool itemAns
     }
     events.insert(events.begin(), burst.begin(), burst.end());
   }
-  if (Clock && AnswerDelayMs) {
-    held_.push_back(Held{0, Clock() + AnswerDelayMs(), true, std::move(events)});
+  const bool straggle = Use(Straggle);
+  if (Clock && (AnswerDelayMs || straggle)) {
+    const std::int64_t due = Clock() + (AnswerDelayMs ? AnswerDelayMs() : 0);
+    std::vector<MidiEvent> last;
+    if (straggle && !events.empty()) {
+      last.push_back(events.back());
+      events.pop_back();
+    }
+    held_.push_back(Held{0, due, true, std::move(events)});
+    if (!last.empty()) held_.push_back(Held{0, due + StraggleMs, true, std::move(last)});
   } else if (LatePolls > 0) {
     held_.push_back(Held{LatePolls, 0, false, std::move(events)});
   } else if (!held_.empty()) {
@@ -268,12 +320,29 @@ int SimulatedUnit::Poll() {
   for (auto& h : held_)
     if (!h.clocked) --h.polls;
   const std::int64_t now = Clock ? Clock() : 0;
-  while (!held_.empty() && (held_.front().clocked ? held_.front().due <= now : held_.front().polls <= 0)) {
-    for (const auto& e : held_.front().events) Enqueue(e);
-    held_.pop_front();
+  for (;;) {
+    const bool answerDue =
+        !held_.empty() && (held_.front().clocked ? held_.front().due <= now : held_.front().polls <= 0);
+    const bool foreignDue = ForeignStreamDue(now);
+    if (!answerDue && !foreignDue) break;
+    // Whole messages in the order they came due: a merge box never cuts one
+    // message with another.
+    if (answerDue && (!foreignDue || !held_.front().clocked || held_.front().due <= foreignNext_)) {
+      for (const auto& e : held_.front().events) Enqueue(e);
+      held_.pop_front();
+    } else {
+      for (const auto& e : NextForeign()) Enqueue(e);
+      foreignNext_ += std::max<std::int64_t>(ForeignPeriodMs, 1);
+    }
   }
   // As Pm_Poll: an overflow that is not yet reported does not count as input.
   return queue_.empty() ? 0 : 1;
+}
+
+bool SimulatedUnit::ForeignStreamDue(std::int64_t now) {
+  if (ForeignFromMs < 0) return false;
+  if (foreignNext_ < ForeignFromMs) foreignNext_ = ForeignFromMs;
+  return foreignNext_ <= now && (ForeignUntilMs < 0 || foreignNext_ < ForeignUntilMs);
 }
 
 int SimulatedUnit::Read(MidiEvent& event) {

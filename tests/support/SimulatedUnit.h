@@ -69,6 +69,23 @@ class SimulatedUnit {
   int CorruptBlock = 0;
   int SwapBlocks = 0;      // item answers: blocks 0 and 1 change places
   int ForeignFirst = 0;    // answers preceded by another maker's SysEx message
+  // Other devices on the same input, as a merge box passes them on: answers
+  // preceded by ForeignBurstSize messages of other devices, with one more
+  // between the answer's own messages, and a system-common message (it
+  // passes the input filter) behind each of them.
+  int ForeignBurst = 0;
+  int ForeignBurstSize = 12;
+  // A stream of other devices' messages on the clock, whatever the unit
+  // does: one every ForeignPeriodMs from ForeignFromMs on, until
+  // ForeignUntilMs; answers due in between come between its messages.
+  std::int64_t ForeignFromMs = -1;
+  std::int64_t ForeignUntilMs = -1;
+  std::int64_t ForeignPeriodMs = 3;  // an 8-byte message takes 2.56 ms at DIN speed
+  int ForeignSent = 0;     // messages of other devices put on the input
+  // Answers whose last event (of a block message: its F7 alone) comes
+  // StraggleMs after the rest; needs Clock.
+  int Straggle = 0;
+  std::int64_t StraggleMs = 10;
   bool Echo = false;       // every message received is sent back first, as a MIDI thru would
   // Changes each answer message before it is sent (after the switches above).
   std::function<void(std::vector<Byte>&)> RewriteAnswer;
@@ -116,12 +133,21 @@ class SimulatedUnit {
   void QueueMessage(const std::vector<Byte>& message);
 
   static std::vector<MidiEvent> Pack(const std::vector<Byte>& bytes);
+  // The other devices' messages that the bursts and the stream cycle
+  // through: other makers (one of them with an extended ID that starts with
+  // 00, one a byte away from the unit's), universal messages, an empty one
+  // and one longer than a block message.
+  static const std::vector<std::vector<Byte>>& ForeignMessages();
 
  private:
   void Answer(std::vector<std::vector<Byte>> messages, bool itemAnswer);
   void OnBlock(const std::vector<Byte>& m);
   static bool Use(int& count);
   void Enqueue(const MidiEvent& event);
+  // The next message of another device, with a system-common message behind
+  // it, as events.
+  std::vector<MidiEvent> NextForeign();
+  bool ForeignStreamDue(std::int64_t now);
 
   std::array<std::vector<std::vector<Byte>>, 6> memory_;
   // Blocks of the item being dumped to the unit.
@@ -135,4 +161,6 @@ class SimulatedUnit {
   };
   std::deque<Held> held_;
   bool overflowed_ = false;
+  std::size_t foreignIndex_ = 0;
+  std::int64_t foreignNext_ = -1;  // due time of the stream's next message
 };

@@ -1,0 +1,295 @@
+// Answers that must not count: other devices' SysEx on a shared MIDI input
+// is no answer at all, and the unit's refused answers count towards the
+// job's limit only within one step of one job. Whole jobs against the
+// simulated unit on the virtual clock.
+#include <algorithm>
+#include <map>
+#include <string>
+#include <tuple>
+
+#include "TransferTestBase.h"
+#include "support/FirmwareLines.h"
+#include "support/MemoryImages.h"
+
+namespace {
+
+enum class Job { Connect, Load, Dump, Update };
+
+constexpr int kFirmwareLines = 8;
+
+class JobRunTest : public TransferTestBase {
+ protected:
+  void SetUp() override {
+    TransferTestBase::SetUp();
+    unit->FillPattern(3);
+    for (int i = 0; i < kFirmwareLines; ++i) firmware += FirmwareLine(20 + i, false, static_cast<char>(0x30 + i));
+  }
+
+  // Presses the job's button; UPDATE reads its firmware file first.
+  void Start(Job job) {
+    switch (job) {
+      case Job::Connect:
+        engine->Btn_Connect_Action();
+        break;
+      case Job::Load:
+        engine->Btn_Load_Action();
+        break;
+      case Job::Dump:
+        MemoryImages::FillRandom(11);  // differs from the unit's memory
+        Module1.ChkBitData = 1;
+        host.confirmAnswers = {true};
+        host.area = {0, -1, -1};  // ALL DATA
+        engine->Btn_Dump_Action();
+        break;
+      case Job::Update:
+        unit->FirmwareMode = true;
+        ASSERT_TRUE(ReadFirmwareFile(firmware));
+        engine->Btn_Update_Action();
+        break;
+    }
+    ASSERT_TRUE(host.TimerActive(LinkTimer::Tx));
+  }
+
+  static int Steps(Job job) {
+    switch (job) {
+      case Job::Connect: return 1;
+      case Job::Load:
+      case Job::Dump: return ItemsInMemory;
+      case Job::Update: return kFirmwareLines;
+    }
+    return 0;
+  }
+  // Sends of the job's steps so far (an item's block messages count once).
+  int StepSends(Job job) const {
+    switch (job) {
+      case Job::Connect: return unit->IdentityRequests;
+      case Job::Load: return unit->ItemRequests;
+      case Job::Dump: return Sent([](const std::vector<Byte>& m) { return IsBlock(m) && m[10] == 0; });
+      case Job::Update: return static_cast<int>(unit->FirmwareLines.size());
+    }
+    return 0;
+  }
+  // Which step an answer that the unit is making answers.
+  int StepOfAnswer(Job job) const {
+    const auto& m = unit->Received.back();
+    switch (job) {
+      case Job::Connect: return 0;
+      case Job::Load:
+      case Job::Dump: return m[7] * 1000 + m[8] * 128 + m[9];
+      case Job::Update: return m[1];
+    }
+    return 0;
+  }
+  // Makes the unit refuse-worthy: the first `count` answers to each of the
+  // first `steps` steps are spoilt so that the editor refuses them.
+  void SpoilAnswers(Job job, int steps, int count) {
+    unit->RewriteAnswer = [this, job, steps, count](std::vector<Byte>& m) {
+      // An item answer is four or two messages: count it at its block 0.
+      if (job == Job::Load && m[10] != 0) return;
+      const int step = StepOfAnswer(job);
+      if (answersTo.count(step) == 0 && static_cast<int>(answersTo.size()) >= steps) return;
+      if (answersTo[step]++ >= count) return;
+      switch (job) {
+        case Job::Connect: m[8] = 0x07; break;                 // not the model's serial byte
+        case Job::Load: m[43] = (m[43] + 1) & 0x7F; break;     // checksum off by one
+        case Job::Dump: m[4] = SysEx::KindDumpEnd; break;      // the unit's, of the wrong kind
+        case Job::Update: m = {0xF0, 0x00, 0x5E, 0x13, SysEx::KindItemAck, 0xF7}; break;
+      }
+    };
+  }
+
+  // Every step went out once and the job ended well with the right bytes.
+  void ExpectDoneOnce(Job job, int extraSends = 0) {
+    EXPECT_EQ(StepSends(job), Steps(job) + extraSends);
+    switch (job) {
+      case Job::Connect:
+        EXPECT_EQ(Module1.ChkBitConnect, 1);
+        EXPECT_EQ(host.status, "S/N A120834  v2.05 is connected ...");
+        EXPECT_TRUE(host.messages.isEmpty());
+        break;
+      case Job::Load:
+        EXPECT_TRUE(unit->MemoryMatches(Module1));
+        EXPECT_EQ(host.messages, QStringList{"The Data has been successfully loaded."});
+        break;
+      case Job::Dump:
+        EXPECT_TRUE(unit->MemoryMatches(Module1));
+        EXPECT_EQ(unit->DumpEnds, 1);
+        EXPECT_EQ(host.messages, QStringList{"The Data has been successfully dumped."});
+        break;
+      case Job::Update: {
+        std::vector<std::vector<Byte>> lines;
+        for (int i = 0; i < kFirmwareLines; ++i)
+          lines.push_back(BytesOf(FirmwareLine(20 + i, false, static_cast<char>(0x30 + i))));
+        // Each line once, unless refusals sent it again.
+        if (extraSends == 0) {
+          EXPECT_EQ(unit->FirmwareLines, lines);
+        }
+        EXPECT_EQ(unit->FirmwareLines.back(), lines.back());
+        EXPECT_EQ(host.messages, QStringList{"The firmware has been successfully sent."});
+        break;
+      }
+    }
+    EXPECT_FALSE(host.locked);
+  }
+
+  QByteArray firmware;
+  std::map<int, int> answersTo;
+};
+
+std::string JobName(Job job) {
+  switch (job) {
+    case Job::Connect: return "Connect";
+    case Job::Load: return "Load";
+    case Job::Dump: return "Dump";
+    case Job::Update: return "Update";
+  }
+  return "";
+}
+
+void PrintTo(Job job, std::ostream* os) { *os << JobName(job); }
+
+// ---- Other devices on the same input -------------------------------------
+
+enum class Traffic { Burst, Stream };
+void PrintTo(Traffic t, std::ostream* os) { *os << (t == Traffic::Burst ? "Burst" : "Stream"); }
+using ForeignCase = std::tuple<Job, Traffic>;
+
+class ForeignTrafficTest : public JobRunTest, public ::testing::WithParamInterface<ForeignCase> {};
+
+// A merge box passes another device's messages on between the unit's: as a
+// burst before every answer and between an item's blocks, or as a second of
+// steady traffic at DIN speed against a unit behind a slow cable. Neither
+// answers nor refuses any step.
+TEST_P(ForeignTrafficTest, IsNeitherAnswerNorRefusal) {
+  const auto [job, traffic] = GetParam();
+  Start(job);
+  std::vector<int> foreignAtSend;
+  unit->OnReceive = [&](const std::vector<Byte>&) { foreignAtSend.push_back(unit->ForeignSent); };
+  if (traffic == Traffic::Burst) {
+    unit->ForeignBurst = -1;
+  } else {
+    unit->Clock = [this] { return host.now; };
+    unit->AnswerDelayMs = [] { return 60; };
+    unit->ForeignFromMs = host.now;
+    unit->ForeignUntilMs = host.now + 1000;
+  }
+  ASSERT_TRUE(host.RunJob(*engine));
+  ExpectDoneOnce(job);
+  // More than the refusal limit came within a single step.
+  int most = 0;
+  for (std::size_t i = 1; i < foreignAtSend.size(); ++i) most = std::max(most, foreignAtSend[i] - foreignAtSend[i - 1]);
+  if (foreignAtSend.size() > 1) {
+    EXPECT_GT(most, TransferEngine::MaxRefusals);
+  }
+  EXPECT_GT(unit->ForeignSent, TransferEngine::MaxRefusals);
+}
+
+// Traffic that never lets an answer through is bounded by the time-out alone:
+// three sends, then "No Response !!!", and nothing changes.
+TEST_P(ForeignTrafficTest, LastingPastThreeTimeoutsEndsInNoResponse) {
+  const auto [job, traffic] = GetParam();
+  Start(job);
+  const auto memory = MemoryImages::Snapshot();
+  unit->Silent = -1;
+  if (traffic == Traffic::Burst) {
+    // Bursts come between the sends, as a device that answers every request.
+    unit->OnReceive = [this](const std::vector<Byte>&) {
+      for (int i = 0; i < 20; ++i) {
+        const auto& foreign = SimulatedUnit::ForeignMessages();
+        unit->QueueMessage(foreign[static_cast<std::size_t>(i) % foreign.size()]);
+      }
+    };
+  }
+  unit->Clock = [this] { return host.now; };
+  unit->ForeignFromMs = host.now;
+  unit->ForeignUntilMs = host.now + 10'000;
+  const std::int64_t start = host.now;
+  ASSERT_TRUE(host.RunJob(*engine, 60'000));
+  EXPECT_EQ(StepSends(job), 3);
+  EXPECT_EQ(host.messages, QStringList{"No Response !!!"});
+  EXPECT_LT(host.now - start, 3100);  // given up at the third time-out
+  EXPECT_GT(unit->ForeignSent, 900);
+  EXPECT_EQ(MemoryImages::Snapshot(), memory);
+  EXPECT_EQ(host.fileChecks, 0);
+  EXPECT_FALSE(host.locked);
+  EXPECT_FALSE(host.Any());
+}
+
+INSTANTIATE_TEST_SUITE_P(Jobs, ForeignTrafficTest,
+                         ::testing::Combine(::testing::Values(Job::Connect, Job::Load, Job::Dump, Job::Update),
+                                            ::testing::Values(Traffic::Burst, Traffic::Stream)),
+                         [](const ::testing::TestParamInfo<ForeignCase>& info) {
+                           return JobName(std::get<0>(info.param)) +
+                                  (std::get<1>(info.param) == Traffic::Burst ? "Burst" : "Stream");
+                         });
+
+// The unit's own messages of the wrong kind still count: a MIDI thru that
+// sends every item request back ends the job after ten refusals.
+TEST_F(JobRunTest, UnitMessagesOfTheWrongKindAmongForeignOnesStillRefuse) {
+  unit->Echo = true;
+  unit->ForeignBurst = -1;
+  Start(Job::Load);
+  ASSERT_TRUE(host.RunJob(*engine));
+  EXPECT_EQ(unit->ItemRequests, TransferEngine::MaxRefusals);
+  EXPECT_EQ(host.messages, QStringList{"Invalid Response !!!"});
+}
+
+// Another device's long message begins right behind an answer, and its end
+// is read away with whatever waits before the next send: the next answer is
+// still taken whole, not as the rest of that message.
+TEST_F(JobRunTest, ForeignMessageWhoseEndIsReadAwayBeforeASend) {
+  Start(Job::Load);
+  LinkTimer fired{};
+  int sends = 0;
+  bool restQueued = false;
+  while (host.JobRunning()) {
+    host.FireNext(*engine, &fired);
+    if (fired == LinkTimer::Tx && ++sends == 3) unit->QueueEvent({0xF0, 0x43, 0x10, 0x4C});
+    if (fired == LinkTimer::Rx && sends == 3 && !restQueued) {
+      ASSERT_TRUE(host.TimerActive(LinkTimer::Tx));  // the third item was taken
+      unit->QueueEvent({0x01, 0x02, 0x03, 0x04});
+      unit->QueueEvent({0x05, 0xF7, 0x00, 0x00});
+      restQueued = true;
+    }
+  }
+  EXPECT_EQ(unit->ItemRequests, ItemsInMemory);
+  ExpectDoneOnce(Job::Load);
+}
+
+// ---- The refusal limit ----------------------------------------------------
+
+class RefusalCountTest : public JobRunTest, public ::testing::WithParamInterface<Job> {};
+
+// Four refusals on each of three steps: twelve in the job, never ten in a row
+// of one step.
+TEST_P(RefusalCountTest, AnAcceptedAnswerStartsTheCountAfresh) {
+  const Job job = GetParam();
+  SpoilAnswers(job, 3, 4);
+  Start(job);
+  ASSERT_TRUE(host.RunJob(*engine));
+  ASSERT_EQ(answersTo.size(), 3u);
+  ExpectDoneOnce(job, 12);
+}
+
+INSTANTIATE_TEST_SUITE_P(Jobs, RefusalCountTest, ::testing::Values(Job::Load, Job::Dump, Job::Update),
+                         [](const ::testing::TestParamInfo<Job>& info) { return JobName(info.param); });
+
+TEST_F(JobRunTest, EachJobStartsTheCountAfresh) {
+  unit->Echo = true;  // a MIDI thru: every request comes back before the item
+  Start(Job::Load);
+  ASSERT_TRUE(host.RunJob(*engine));
+  ASSERT_EQ(host.messages, QStringList{"Invalid Response !!!"});
+  ASSERT_EQ(engine->Refusals(), TransferEngine::MaxRefusals);
+
+  unit->Echo = false;
+  host.messages.clear();
+  const int before = unit->ItemRequests;
+  SpoilAnswers(Job::Load, 1, TransferEngine::MaxRefusals - 1);
+  Start(Job::Load);
+  ASSERT_TRUE(host.RunJob(*engine));
+  EXPECT_EQ(unit->ItemRequests - before, ItemsInMemory + TransferEngine::MaxRefusals - 1);
+  EXPECT_TRUE(unit->MemoryMatches(Module1));
+  EXPECT_EQ(host.messages, QStringList{"The Data has been successfully loaded."});
+}
+
+}  // namespace
