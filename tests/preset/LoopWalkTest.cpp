@@ -158,7 +158,8 @@ TEST(LoopEditWalk, OwnStepsNeedNoFinalCheckOnSelectableCells) {
 // all of the elements, plain columns and mix and split regions in any
 // sequence (a region may follow another directly, or stand right before the
 // outputs), each row of a region packed, the region as wide as its fuller
-// row, and carry-over marks in front of VA, VB or VS.
+// row (one column when it holds nothing), and carry-over marks in front of
+// VA, VB or VS.
 LoopOrder RandomStoredOrder(std::mt19937& rng) {
   // VA and VB or VS always, any number of the others.
   std::vector<int> pool = {L1, L2, L3, L4, L5, L6, L7, VL, BM};
@@ -322,8 +323,8 @@ TEST(LoopGridCoverage, EverythingAClickCanSelectIsDrawn) {
     }
   }
   // The walks went far; the stored orders held columns with something
-  // above right after a mix end (no edit makes one), and orders reaching
-  // column 11.
+  // above right after a mix end (which the walks do not reach), and orders
+  // reaching column 11.
   EXPECT_GT(reached, 2000u);
   EXPECT_GT(storedMixEnds, 100);
   EXPECT_GT(outputsOffTheGrid, 0);
