@@ -316,11 +316,18 @@ class GridPass {
       ms_ = 0;
       ps_ = 0;
     }
-    parSkip_ = 1;
-    mainSkip_ = 1;
     mixOpen_ = 0;
     Joint(0, c + 1, j0);
     Joint(1, c + 1, j1);
+    // The merge draws a follower that stands alone in its column. When the
+    // next column's parallel-row cell holds something (a region opening
+    // right there, or the outputs), that column is drawn by its own step like
+    // any other, and its joints replace the merge's: skipping it would leave
+    // a cell blank that a click can still select.
+    if (CodeOf(o_.At(1, c + 1)) == Empty) {
+      parSkip_ = 1;
+      mainSkip_ = 1;
+    }
   }
 
   const LoopOrder& o_;

@@ -146,6 +146,51 @@ TEST(LoopGridPictures, WorkedExamples) {
   }
 }
 
+// A merge draws the plain follower of a mix region itself; a column with
+// something in its parallel row right after the mix end is drawn by its own
+// step, so nothing there that a click can select stays blank.
+TEST(LoopGridPictures, TheColumnAfterAMixEndIsDrawnWhenItsParallelRowHoldsSomething) {
+  struct Case {
+    const char* what;
+    LoopOrder order;
+    StereoSettings settings;
+    const char *lp0, *lp1, *sg0, *sg1;
+  } cases[] = {
+      // Preset bytes 16..27 0C 20 05 1B 08 0F.., 28..39 0F 0E 2E 04 09 0F..,
+      // LOOP 6 SEND stereo: the open split region at VA holds L5 above it.
+      {"open split region right after a mix end", Order({12, 32, 5, 27, 8}, {15, 14, 46, 4, 9}), Settings(0, 0, 1),
+       "12 0 5 11 8 32 32 32 32 32 32 32", "32 14 14 4 9 32 32 32 32 32 32 32", "12 0 12 0 12 32 32 32 32 32 32 32",
+       "32 4 12 4 12 32 32 32 32 32 32 32"},
+      // Two one-column mix regions side by side, VA moved up into the second.
+      {"mix region right after a mix end", Order({0, 33, 46, 12, 8}, {15, 46, 43, 15, 9}), Settings(0, 0, 0),
+       "0 1 14 12 8 32 32 32 32 32 32 32", "32 14 11 32 9 32 32 32 32 32 32 32", "12 0 0 0 0 32 32 32 32 32 32 32",
+       "32 4 4 9 4 32 32 32 32 32 32 32"},
+      // The outputs right after a mix end: OR is drawn and ends the pass.
+      {"outputs right after a mix end", Order({0, 1, 34, 8}, {15, 15, 46, 9}), Settings(0, 0, 0),
+       "0 1 2 8 32 32 32 32 32 32 32 32", "32 32 14 9 32 32 32 32 32 32 32 32", "12 12 0 0 32 32 32 32 32 32 32 32",
+       "32 32 4 4 32 32 32 32 32 32 32 32"},
+      // A plain follower is still drawn by the merge alone.
+      {"plain VS after a mix end", Order({0, 1, 34, 13, 8}, {15, 15, 46, 15, 9}), Settings(0, 0, 0),
+       "0 1 2 13 8 32 32 32 32 32 32 32", "32 32 14 32 9 32 32 32 32 32 32 32", "12 12 0 0 1 32 32 32 32 32 32 32",
+       "32 32 4 9 4 32 32 32 32 32 32 32"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const LoopGrid g = ComputeLoopGrid(c.order, c.settings);
+    EXPECT_EQ(RowText(g.drawLp, 0), c.lp0);
+    EXPECT_EQ(RowText(g.drawLp, 1), c.lp1);
+    EXPECT_EQ(RowText(g.drawSg, 0), c.sg0);
+    EXPECT_EQ(RowText(g.drawSg, 1), c.sg1);
+    for (int kind = 0; kind < 3; ++kind)
+      for (int col = 0; col < ShownColumns; ++col)
+        if (g.Clickable({kind, col})) {
+          const int code = kind < 2 ? g.drawLp[kind][col] : g.drawSg[0][col];
+          EXPECT_TRUE(HighlightPicture(kind, code).table != PictureTable::None)
+              << "selectable cell " << kind << "," << col << " shows " << code;
+        }
+  }
+}
+
 TEST(LoopGridPictures, DataFromAFileIsClippedToTheShownColumns) {
   // A carry-over element in column 10 and a mix end in column 10 would draw
   // into column 11, which has no cell: it stays blank.

@@ -156,6 +156,48 @@ TEST_F(PresetGrid, PresetButtonRedrawsWithTheGlobalStereoSettingsAndNoSelection)
 }
 
 
+TEST_F(PresetGrid, TheColumnAfterAMixEndShowsWhatAClickSelectsThere) {
+  // Preset bytes 16..27 0C 20 05 1B 08 0F.., 28..39 0F 0E 2E 04 09 0F..,
+  // LOOP 5 RETURN and LOOP 6 RETURN mono, LOOP 6 SEND stereo: a mix region
+  // over columns 1 and 2, then an open split region at VA with L5 above it.
+  Module1.DataGlobal[19] = 0;
+  Module1.DataGlobal[20] = 0;
+  Module1.DataGlobal[21] = 1;
+  const Loop::LoopOrder order = Order({12, 32, 5, 27, 8}, {15, 14, 46, 4, 9});
+  ShowOrder(order, 2);
+  EXPECT_EQ(Cell(0, 3)->Backdrop(), Pic("nVA"));
+  EXPECT_EQ(Cell(1, 3)->Backdrop(), Pic("nL5"));
+  EXPECT_EQ(Cell(2, 3)->Backdrop(), Pic("Sg00"));  // the split starts at VA
+  EXPECT_EQ(Cell(3, 3)->Backdrop(), Pic("Sg04"));
+  EXPECT_EQ(Cell(1, 4)->Backdrop(), Pic("nOR"));
+
+  Click(1, 3);
+  EXPECT_EQ(Cell(1, 3)->Backdrop(), Pic("pL5"));
+  EXPECT_EQ(Buttons(), "00111111");
+
+  // Every cell a click selects shows its highlighted picture; selecting
+  // stores nothing.
+  const auto before = Module1.DataPreset;
+  for (int kind = 0; kind < 4; ++kind)
+    for (int column = 0; column < Loop::ShownColumns; ++column) {
+      SCOPED_TRACE(std::to_string(kind) + "/" + std::to_string(column));
+      ShowOrder(order, 2);
+      Click(kind, column);
+      if (page->MouseEnable[kind][column] == 0) {
+        EXPECT_EQ(page->PresetChange, 1);
+        continue;
+      }
+      const int row = kind == 0 || kind == 2 ? 0 : 1;
+      const auto code = kind < 2 ? page->DrawLp[row][column] : page->DrawSg[row][column];
+      const QPixmap* shown = Cell(kind, column)->Backdrop();
+      EXPECT_NE(shown, nullptr);
+      EXPECT_EQ(shown, Loop::PictureOf(Loop::HighlightPicture(kind, static_cast<int>(code))));
+      EXPECT_EQ(page->ClickBefore[0], kind);
+      EXPECT_EQ(page->ClickBefore[1], column);
+    }
+  EXPECT_TRUE(Module1.DataPreset == before);
+}
+
 // Orders of the edit cases, as the two rows from column 0 on.
 const Loop::LoopOrder kDefault = Loop::DefaultOrder();
 const Loop::LoopOrder kPair = Order({0, 1, 2, 11, 12, 3, 10, 7, 4, 5, 8}, {15, 15, 15, 15, 15, 15, 15, 15, 15, 15, 9});
