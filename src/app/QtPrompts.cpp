@@ -16,11 +16,11 @@ class QtPrompts : public Prompts {
                                  QMessageBox::Ok | QMessageBox::Cancel, QMessageBox::Cancel) ==
            QMessageBox::Ok;
   }
-  QString OpenFileName(const QString& fileType) override {
-    return QFileDialog::getOpenFileName(QApplication::activeWindow(), QString(), QString(), fileType);
+  QString OpenFileName(const QString& fileType, const QString& folder) override {
+    return QFileDialog::getOpenFileName(QApplication::activeWindow(), QString(), folder, fileType);
   }
-  QString SaveFileName(const QString& fileType) override {
-    return QFileDialog::getSaveFileName(QApplication::activeWindow(), QString(), QString(), fileType);
+  QString SaveFileName(const QString& fileType, const QString& folder) override {
+    return QFileDialog::getSaveFileName(QApplication::activeWindow(), QString(), folder, fileType);
   }
 };
 

@@ -11,6 +11,7 @@
 #include "connect/Page_Connect.h"
 #include "image/DefaultImage.h"
 #include "image/ImageCodec.h"
+#include "model/FileFolders.h"
 #include "model/Module1.h"
 #include "model/Prompts.h"
 
@@ -18,6 +19,7 @@ namespace {
 
 const QString kFileType = QStringLiteral("Syx File (*.syx)");
 const QString kContinue = QStringLiteral(" Do you want to continue?");
+constexpr FileFolders::Kind kImages = FileFolders::Kind::MemoryImage;
 
 // What a successful check switches on.
 class PageCheckControls : public Codec::CheckControls {
@@ -52,8 +54,9 @@ QString Page_Connect::FileCheckErrorText() const { return Codec::ErrorBoxText(Er
 
 void Page_Connect::Btn_Open_Action() {
   if (Module1.ChkBitData == 1 && !CurrentPrompts().Confirm(kContinue)) return;
-  const QString name = CurrentPrompts().OpenFileName(kFileType);
+  const QString name = CurrentPrompts().OpenFileName(kFileType, FileFolders::StartFolder(kImages));
   Module1.ChkBitError = 0;
+  FileFolders::Remember(kImages, name);
   if (name.isEmpty() || !QFileInfo::exists(name)) return;
   // Only a plain file can hold a memory image: opening a FIFO waits for a
   // writer that may never come, and a device can be read without end.
@@ -118,8 +121,9 @@ void Page_Connect::Btn_Save_Action() {
 }
 
 bool Page_Connect::FileSave(SaveSource source) {
-  const QString name = CurrentPrompts().SaveFileName(kFileType);
+  const QString name = CurrentPrompts().SaveFileName(kFileType, FileFolders::StartFolder(kImages));
   if (name.isEmpty()) return false;
+  FileFolders::Remember(kImages, name);
   const auto& buffer = source == SaveSource::Received ? Module1.BufferIn : Module1.BufferOut;
   // Written to a temporary file that replaces the old one only when whole.
   QSaveFile file(name);

@@ -14,6 +14,7 @@
 #include "connect/Page_Connect.h"
 #include "image/ImageCodec.h"
 #include "link/TransferEngine.h"
+#include "model/FileFolders.h"
 #include "model/Module1.h"
 #include "model/Prompts.h"
 
@@ -32,7 +33,12 @@ class PageTransferHost : public TransferHost {
 
   void Message(const QString& text) override { CurrentPrompts().Message(text); }
   bool Confirm(const QString& text) override { return CurrentPrompts().Confirm(text); }
-  QString OpenFirmwareFileName() override { return CurrentPrompts().OpenFileName(LinkText::SyxFileType); }
+  QString OpenFirmwareFileName() override {
+    const QString name =
+        CurrentPrompts().OpenFileName(LinkText::SyxFileType, FileFolders::StartFolder(FileFolders::Kind::Firmware));
+    FileFolders::Remember(FileFolders::Kind::Firmware, name);
+    return name;
+  }
 
   void EnabledStore() override { page_.EnabledStore(); }
   void EnabledRecall() override { page_.EnabledRecall(); }

@@ -31,6 +31,19 @@ QHash<QString, std::shared_ptr<QPixmap>>& Cache() {
   return cache;
 }
 
+// Where each loaded picture was read from, without ".png": its twin lies
+// beside it. Pictures are never freed, so their addresses stay unique.
+QHash<const QPixmap*, QString>& Sources() {
+  static QHash<const QPixmap*, QString> sources;
+  return sources;
+}
+
+// The twin of each picture asked for so far; empty when it has none.
+QHash<const QPixmap*, std::shared_ptr<QPixmap>>& Twins() {
+  static QHash<const QPixmap*, std::shared_ptr<QPixmap>> twins;
+  return twins;
+}
+
 }  // namespace
 
 const QPixmap* Get(const QString& name) {
@@ -39,10 +52,29 @@ const QPixmap* Get(const QString& name) {
   auto it = cache.find(name);
   if (it != cache.end()) return it->get();
   auto picture = std::make_shared<QPixmap>();
-  if (!picture->load(Folder() + QLatin1Char('/') + name + QStringLiteral(".png"), "PNG"))
+  const QString source = Folder() + QLatin1Char('/') + name;
+  if (!picture->load(source + QStringLiteral(".png"), "PNG"))
     return nullptr;  // not cached: the next call tries the file again
   cache.insert(name, picture);
+  Sources().insert(picture.get(), source);
   return picture.get();
+}
+
+const QPixmap& ForPixelRatio(const QPixmap& picture, qreal ratio) {
+  if (ratio <= 1) return picture;
+  const auto source = Sources().constFind(&picture);
+  if (source == Sources().cend()) return picture;
+  auto twin = Twins().find(&picture);
+  if (twin == Twins().end()) {
+    // Only a twin of exactly twice the size lines up with the canvas.
+    auto loaded = std::make_shared<QPixmap>();
+    if (!loaded->load(*source + QStringLiteral("@2x.png"), "PNG") || loaded->size() != picture.size() * 2)
+      loaded.reset();
+    else
+      loaded->setDevicePixelRatio(2);
+    twin = Twins().insert(&picture, loaded);
+  }
+  return *twin ? **twin : picture;
 }
 
 void SetFolder(const QString& folder) {

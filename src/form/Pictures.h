@@ -3,6 +3,7 @@
 // file name on first use and kept for the rest of the run.
 
 #include <QString>
+#include <QtGlobal>
 
 class QPixmap;
 
@@ -14,6 +15,12 @@ namespace Pictures {
 // The picture of that name ("nL1" is read from "nL1.png"), or nullptr when it
 // cannot be loaded; a failed load is tried again at the next call.
 const QPixmap* Get(const QString& name);
+
+// What to draw for `picture` where one canvas pixel is `ratio` device
+// pixels: above 1 its twin drawn at twice the size (NAME@2x.png, device pixel
+// ratio 2), so that a scaled screen shows it sharp; otherwise, or when it has
+// no twin, the picture itself. Twins are read once, like the pictures.
+const QPixmap& ForPixelRatio(const QPixmap& picture, qreal ratio);
 
 // All 90 picture names of the catalogue, in the order the open operation
 // loads them, followed by "Logo" and "nIN".

@@ -5,6 +5,8 @@
 #include <QPainter>
 #include <QPixmap>
 
+#include "form/Pictures.h"
+
 Canvas::Canvas(QWidget* parent) : QWidget(parent) { setAttribute(Qt::WA_TranslucentBackground); }
 
 void Canvas::SetBackdrop(const QPixmap* picture) {
@@ -15,7 +17,13 @@ void Canvas::SetBackdrop(const QPixmap* picture) {
 void Canvas::paintEvent(QPaintEvent*) {
   if (backdrop_ == nullptr || backdrop_->isNull()) return;
   QPainter p(this);
-  p.drawPixmap(0, 0, *backdrop_);
+  // On a scaled screen the picture's twin at twice the size is drawn pixel
+  // for pixel; at any other ratio the picture is scaled smoothly. The ratio
+  // is the painter's, which also holds when the canvas is rendered into an
+  // image rather than onto its screen.
+  const QPixmap& picture = Pictures::ForPixelRatio(*backdrop_, p.deviceTransform().m11());
+  p.setRenderHint(QPainter::SmoothPixmapTransform);
+  p.drawPixmap(0, 0, picture);
 }
 
 void Canvas::mousePressEvent(QMouseEvent* event) {

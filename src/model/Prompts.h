@@ -11,10 +11,10 @@ class Prompts {
   virtual void Message(const QString& text) = 0;
   // OK / Cancel box; true when the user chose OK.
   virtual bool Confirm(const QString& text) = 0;
-  // Open and save dialogs with one file type such as "Syx File (*.syx)".
-  // An empty result means the user cancelled.
-  virtual QString OpenFileName(const QString& fileType) = 0;
-  virtual QString SaveFileName(const QString& fileType) = 0;
+  // Open and save dialogs with one file type such as "Syx File (*.syx)",
+  // starting in `folder`. An empty result means the user cancelled.
+  virtual QString OpenFileName(const QString& fileType, const QString& folder) = 0;
+  virtual QString SaveFileName(const QString& fileType, const QString& folder) = 0;
 };
 
 Prompts& CurrentPrompts();

@@ -1,5 +1,6 @@
 #include <QDir>
 #include <QFile>
+#include <QImage>
 #include <QPixmap>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -26,6 +27,45 @@ TEST_F(PictureCatalogue, CellPicturesHaveTheirCanvasSizes) {
   EXPECT_EQ(Pictures::Sg00()->size(), QSize(24, 70));
   EXPECT_EQ(Pictures::sg14()->size(), QSize(24, 70));
   EXPECT_EQ(Pictures::Logo()->size(), QSize(324, 40));
+}
+
+// Each picture is also drawn at twice its size for scaled screens; at a
+// ratio of 1 the picture itself is drawn.
+TEST_F(PictureCatalogue, EveryPictureHasATwinOfTwiceItsSize) {
+  for (const QString& name : Pictures::AllNames()) {
+    const QPixmap* picture = Pictures::Get(name);
+    ASSERT_NE(picture, nullptr) << name.toStdString();
+    const QImage file(QStringLiteral(":/pictures/%1@2x.png").arg(name));
+    EXPECT_EQ(file.size(), picture->size() * 2) << name.toStdString();
+    const QPixmap& twin = Pictures::ForPixelRatio(*picture, 2);
+    EXPECT_NE(&twin, picture) << name.toStdString();
+    EXPECT_EQ(twin.size(), picture->size() * 2) << name.toStdString();
+    EXPECT_EQ(twin.devicePixelRatio(), 2.0) << name.toStdString();
+    EXPECT_EQ(&Pictures::ForPixelRatio(*picture, 2), &twin) << name.toStdString();  // read once
+    EXPECT_EQ(&Pictures::ForPixelRatio(*picture, 1), picture) << name.toStdString();
+  }
+  const QPixmap stranger(4, 4);
+  EXPECT_EQ(&Pictures::ForPixelRatio(stranger, 2), &stranger);
+}
+
+// A twin that is missing, or that would not line up with the canvas, is not
+// used: the picture itself is drawn, scaled.
+TEST_F(PictureCatalogue, PictureWithoutAFittingTwinIsDrawnItself) {
+  const struct {
+    const char* twinFrom;  // resource copied as nL3@2x.png; nullptr for none
+  } cases[] = {{nullptr}, {":/pictures/nL3.png"}, {":/pictures/Sg03@2x.png"}};
+  for (const auto& c : cases) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    Pictures::SetFolder(dir.path());
+    ASSERT_TRUE(QFile::copy(":/pictures/nL3.png", dir.filePath("nL3.png")));
+    if (c.twinFrom) {
+      ASSERT_TRUE(QFile::copy(c.twinFrom, dir.filePath("nL3@2x.png")));
+    }
+    const QPixmap* picture = Pictures::nL3();
+    ASSERT_NE(picture, nullptr);
+    EXPECT_EQ(&Pictures::ForPixelRatio(*picture, 2), picture) << (c.twinFrom ? c.twinFrom : "none");
+  }
 }
 
 TEST_F(PictureCatalogue, SecondCallReturnsTheSameObject) {

@@ -1,5 +1,6 @@
 // The ROUTING grid on the real Preset page: clicks on cells, the highlight,
 // the order buttons, and edits committed to the shown preset.
+#include <QImage>
 #include <QListWidget>
 #include <QPushButton>
 #include <QTest>
@@ -75,6 +76,51 @@ TEST_F(PresetGrid, FullRefreshDrawsTheDefaultOrderWithNothingSelected) {
   EXPECT_EQ(Cell(2, 10)->Backdrop(), Pic("sg14"));
   EXPECT_EQ(Buttons(), "00000000");
   EXPECT_EQ(page->PresetChange, 1);
+}
+
+// On a screen scaled by 2 a cell shows its picture's twin drawn at twice the
+// size, pixel for pixel, not the picture scaled up.
+QImage ShownAtPixelRatioTwo(Canvas* cell) {
+  QImage shown(cell->size() * 2, QImage::Format_ARGB32);
+  shown.setDevicePixelRatio(2);
+  shown.fill(Qt::magenta);
+  cell->render(&shown);
+  return shown;
+}
+
+TEST_F(PresetGrid, CellsAtPixelRatioTwoShowTheTwinPixelForPixel) {
+  // L1, the joint where the upper row branches off at VA, the empty cell.
+  const struct {
+    int kind, column;
+  } cells[] = {{0, 0}, {2, 8}, {1, 0}};
+  for (const auto& c : cells) {
+    Canvas* cell = Cell(c.kind, c.column);
+    const QPixmap& twin = Pictures::ForPixelRatio(*cell->Backdrop(), 2);
+    ASSERT_EQ(twin.size(), cell->size() * 2);
+    const QImage shown = ShownAtPixelRatioTwo(cell);
+    const QImage expected = twin.toImage().convertToFormat(QImage::Format_ARGB32);
+    int differing = 0;
+    for (int y = 0; y < shown.height(); ++y)
+      for (int x = 0; x < shown.width(); ++x) differing += shown.pixel(x, y) != expected.pixel(x, y);
+    EXPECT_EQ(differing, 0) << c.kind << "/" << c.column;
+  }
+}
+
+// The plate's border of a loop cell lies half a pixel off the 1x grid (canvas
+// x 2.5 to 3.5), so the 1x picture blends it into two columns; at ratio 2 it
+// covers device columns 5 and 6 whole: background, border, plate, nothing
+// between.
+TEST_F(PresetGrid, LoopCellAtPixelRatioTwoHasHardEdges) {
+  const QImage shown = ShownAtPixelRatioTwo(Cell(0, 0));  // L1
+  const QRgb back = qRgb(0x1F, 0x1F, 0x1F), border = qRgb(0xFF, 0xFF, 0xFF), plate = qRgb(0x3A, 0x3A, 0x3A);
+  const int y = 50 + 12;  // halfway between the signal line and the plate's bottom
+  const QRgb expected[] = {back, back, border, border, plate, plate};
+  for (int i = 0; i < 6; ++i)
+    EXPECT_EQ(shown.pixel(3 + i, y), expected[i]) << "device column " << 3 + i;
+  // The signal line, canvas rows 24 to 26, left of the plate: device rows 48 to 51.
+  const QRgb line = qRgb(0xC0, 0xC0, 0xC0);
+  for (int row = 45; row <= 54; ++row)
+    EXPECT_EQ(shown.pixel(1, row), row >= 48 && row <= 51 ? line : back) << "device row " << row;
 }
 
 TEST_F(PresetGrid, ClickHighlightsTheCellAndEnablesTheButtonsOfItsKind) {

@@ -21,12 +21,14 @@ class ScriptedPrompts : public Prompts {
     confirmAnswers.pop_front();
     return answer;
   }
-  QString OpenFileName(const QString& fileType) override {
+  QString OpenFileName(const QString& fileType, const QString& folder) override {
     fileTypes << fileType;
+    folders << folder;
     return Take(openAnswers);
   }
-  QString SaveFileName(const QString& fileType) override {
+  QString SaveFileName(const QString& fileType, const QString& folder) override {
     fileTypes << fileType;
+    folders << folder;
     return Take(saveAnswers);
   }
 
@@ -38,6 +40,7 @@ class ScriptedPrompts : public Prompts {
   QStringList messages;
   QStringList confirms;
   QStringList fileTypes;
+  QStringList folders;  // where each file dialog started
 
  private:
   static QString Take(std::deque<QString>& answers) {

@@ -1,5 +1,7 @@
 // Draws the program's pictures into pictures/. Run it again after changing a
-// look; the PNGs it writes are committed with the sources.
+// look; the PNGs it writes are committed with the sources. Each picture is
+// drawn twice: NAME.png at its canvas size and NAME@2x.png at twice that, the
+// same geometry scaled, for screens that Qt scales up.
 //   cmake --build build --target draw_pictures && ./build/tools/draw_pictures/draw_pictures pictures
 
 #include <QFont>
@@ -13,14 +15,22 @@ namespace {
 
 const QColor kBack(0x1F, 0x1F, 0x1F);
 
-QImage Blank(int w, int h) {
-  QImage img(w, h, QImage::Format_ARGB32);
+// A picture of w x h canvas pixels, drawn `scale` image pixels to each.
+QImage Blank(int w, int h, int scale) {
+  QImage img(w * scale, h * scale, QImage::Format_ARGB32);
   img.fill(kBack);
   return img;
 }
 
-void Save(const QImage& img, const QString& folder, const QString& name) {
-  img.save(folder + "/" + name + ".png", "PNG");
+// Lets the drawing below speak in canvas pixels at any scale; at scale 1 the
+// painter is left exactly as it was, so the 1x pictures do not change.
+void Scale(QPainter& p, int scale) {
+  if (scale != 1) p.scale(scale, scale);
+}
+
+void Save(const QImage& img, const QString& folder, const QString& name, int scale) {
+  const QString suffix = scale == 1 ? QString() : QStringLiteral("@%1x").arg(scale);
+  img.save(folder + "/" + name + suffix + ".png", "PNG");
 }
 
 const QColor kLine(0xC0, 0xC0, 0xC0);
@@ -68,9 +78,11 @@ void StereoMiddle(QPainter& p, QPointF a, QPointF b) {
 // the right, the outputs are only entered from the left.
 enum class Through { Both, RightOnly, LeftOnly };
 
-QImage LoopCell(const QString& label, bool selected, bool carry, const QColor& plate, Through through = Through::Both) {
-  QImage img = Blank(36, 50);
+QImage LoopCell(int scale, const QString& label, bool selected, bool carry, const QColor& plate,
+               Through through = Through::Both) {
+  QImage img = Blank(36, 50, scale);
   QPainter p(&img);
+  Scale(p, scale);
   p.setRenderHint(QPainter::Antialiasing);
   const double from = through == Through::RightOnly ? 18 : 0;
   const double to = through == Through::LeftOnly ? 18 : 36;
@@ -117,9 +129,10 @@ const JointLook kJoints[14] = {
     {Stereo, Stereo, None, None},    // 13: plain stereo joint
 };
 
-QImage Joint(int number, bool selected) {
-  QImage img = Blank(24, 70);
+QImage Joint(int scale, int number, bool selected) {
+  QImage img = Blank(24, 70, scale);
   QPainter p(&img);
+  Scale(p, scale);
   p.setRenderHint(QPainter::Antialiasing);
   const QColor colour = selected ? kSelected : kLine;
   const JointLook& look = kJoints[number];
@@ -147,10 +160,11 @@ QImage Joint(int number, bool selected) {
   return img;
 }
 
-QImage LogoPicture() {
-  QImage img(324, 40, QImage::Format_ARGB32);
+QImage LogoPicture(int scale) {
+  QImage img(324 * scale, 40 * scale, QImage::Format_ARGB32);
   img.fill(Qt::transparent);
   QPainter p(&img);
+  Scale(p, scale);
   p.setRenderHint(QPainter::Antialiasing);
   QFont f("Liberation Sans");
   f.setPixelSize(30);
@@ -168,53 +182,61 @@ QImage LogoPicture() {
   return img;
 }
 
+void DrawAll(const QString& folder, int scale) {
+  const QStringList stems = {"L1", "L2", "L3", "L4", "L5", "L6", "L7", "VL", "OL", "OR", "BM", "VA", "VB", "VS"};
+  for (int i = 0; i < stems.size(); ++i) {
+    // Loops, volume and outputs get plates of their own colour family.
+    const QColor plate = i < 7 ? QColor(0x3A, 0x3A, 0x3A) : i < 11 ? QColor(0x2E, 0x4A, 0x2E) : QColor(0x4A, 0x3A, 0x2E);
+    const Through through = stems[i] == "OL" || stems[i] == "OR" ? Through::LeftOnly : Through::Both;
+    Save(LoopCell(scale, stems[i], false, false, plate, through), folder, "n" + stems[i], scale);
+    Save(LoopCell(scale, stems[i], true, false, plate, through), folder, "p" + stems[i], scale);
+    Save(LoopCell(scale, stems[i], false, true, plate, through), folder, "c" + stems[i], scale);
+    Save(LoopCell(scale, stems[i], true, true, plate, through), folder, "cp" + stems[i], scale);
+  }
+  Save(LoopCell(scale, "IN", false, false, QColor(0x50, 0x50, 0x50), Through::RightOnly), folder, "nIN", scale);
+  // Placeholders hold a region's place: the signal passes them, mono or stereo.
+  {
+    QImage mono = Blank(36, 50, scale);
+    QPainter p(&mono);
+    Scale(p, scale);
+    p.setRenderHint(QPainter::Antialiasing);
+    Signal(p, QPointF(0, kLoopMid), QPointF(36, kLoopMid), false, kLine);
+    p.end();
+    Save(mono, folder, "nMN", scale);
+    QImage stereo = Blank(36, 50, scale);
+    QPainter q(&stereo);
+    Scale(q, scale);
+    q.setRenderHint(QPainter::Antialiasing);
+    Signal(q, QPointF(0, kLoopMid), QPointF(36, kLoopMid), true, kLine);
+    StereoMiddle(q, QPointF(0, kLoopMid), QPointF(36, kLoopMid));
+    q.end();
+    Save(stereo, folder, "nST", scale);
+  }
+  {
+    QImage empty = Blank(36, 50, scale);
+    QPainter p(&empty);
+    Scale(p, scale);
+    p.setPen(QPen(QColor(0x40, 0x40, 0x40), 1, Qt::DotLine));
+    p.drawRect(QRectF(3.5, 8.5, 29, 33));
+    p.end();
+    Save(empty, folder, "nEM", scale);
+  }
+  for (int n = 0; n < 14; ++n) {
+    const QString num = QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0'));
+    Save(Joint(scale, n, false), folder, "Sg" + num, scale);
+    Save(Joint(scale, n, true), folder, "SgP" + num, scale);
+  }
+  Save(Blank(24, 70, scale), folder, "sg14", scale);
+  Save(LogoPicture(scale), folder, "Logo", scale);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
   QGuiApplication app(argc, argv);
   const QString folder = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("pictures");
-  const QStringList stems = {"L1", "L2", "L3", "L4", "L5", "L6", "L7", "VL", "OL", "OR", "BM", "VA", "VB", "VS"};
-  for (int i = 0; i < stems.size(); ++i) {
-    // Loops, volume and outputs get plates of their own colour family.
-    const QColor plate = i < 7 ? QColor(0x3A, 0x3A, 0x3A) : i < 11 ? QColor(0x2E, 0x4A, 0x2E) : QColor(0x4A, 0x3A, 0x2E);
-    const Through through = stems[i] == "OL" || stems[i] == "OR" ? Through::LeftOnly : Through::Both;
-    Save(LoopCell(stems[i], false, false, plate, through), folder, "n" + stems[i]);
-    Save(LoopCell(stems[i], true, false, plate, through), folder, "p" + stems[i]);
-    Save(LoopCell(stems[i], false, true, plate, through), folder, "c" + stems[i]);
-    Save(LoopCell(stems[i], true, true, plate, through), folder, "cp" + stems[i]);
-  }
-  Save(LoopCell("IN", false, false, QColor(0x50, 0x50, 0x50), Through::RightOnly), folder, "nIN");
-  // Placeholders hold a region's place: the signal passes them, mono or stereo.
-  {
-    QImage mono = Blank(36, 50);
-    QPainter p(&mono);
-    p.setRenderHint(QPainter::Antialiasing);
-    Signal(p, QPointF(0, kLoopMid), QPointF(36, kLoopMid), false, kLine);
-    p.end();
-    Save(mono, folder, "nMN");
-    QImage stereo = Blank(36, 50);
-    QPainter q(&stereo);
-    q.setRenderHint(QPainter::Antialiasing);
-    Signal(q, QPointF(0, kLoopMid), QPointF(36, kLoopMid), true, kLine);
-    StereoMiddle(q, QPointF(0, kLoopMid), QPointF(36, kLoopMid));
-    q.end();
-    Save(stereo, folder, "nST");
-  }
-  {
-    QImage empty = Blank(36, 50);
-    QPainter p(&empty);
-    p.setPen(QPen(QColor(0x40, 0x40, 0x40), 1, Qt::DotLine));
-    p.drawRect(QRectF(3.5, 8.5, 29, 33));
-    p.end();
-    Save(empty, folder, "nEM");
-  }
-  for (int n = 0; n < 14; ++n) {
-    const QString num = QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0'));
-    Save(Joint(n, false), folder, "Sg" + num);
-    Save(Joint(n, true), folder, "SgP" + num);
-  }
-  Save(Blank(24, 70), folder, "sg14");
-  Save(LogoPicture(), folder, "Logo");
+  DrawAll(folder, 1);
+  DrawAll(folder, 2);
   return 0;
 }

@@ -1,0 +1,44 @@
+#include "model/FileFolders.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QSettings>
+#include <QStandardPaths>
+
+namespace FileFolders {
+
+namespace {
+
+// An INI file in the user's own settings folder on every platform, so that a
+// test can point it elsewhere with QSettings::setPath.
+QSettings UserSettings() {
+  return QSettings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("TAVRIN"),
+                   QStringLiteral("TAVRIN Editor"));
+}
+
+QString Key(Kind kind) {
+  return kind == Kind::Firmware ? QStringLiteral("Folders/Firmware") : QStringLiteral("Folders/MemoryImage");
+}
+
+bool IsFolder(const QString& path) { return !path.isEmpty() && QFileInfo(path).isDir(); }
+
+}  // namespace
+
+QString Choose(const QString& remembered, const QString& documents, const QString& home) {
+  if (IsFolder(remembered)) return remembered;
+  if (IsFolder(documents)) return documents;
+  return home;
+}
+
+QString StartFolder(Kind kind) {
+  return Choose(UserSettings().value(Key(kind)).toString(),
+                QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation), QDir::homePath());
+}
+
+void Remember(Kind kind, const QString& filePath) {
+  if (filePath.isEmpty()) return;
+  // A folder that cannot be kept only costs the user a walk back next time.
+  UserSettings().setValue(Key(kind), QFileInfo(filePath).absolutePath());
+}
+
+}  // namespace FileFolders
