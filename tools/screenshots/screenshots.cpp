@@ -18,6 +18,7 @@
 #include <QLabel>
 #include <QPixmap>
 #include <QPushButton>
+#include <QSettings>
 #include <QStringList>
 #include <QTemporaryDir>
 #include <QThread>
@@ -136,8 +137,8 @@ class DemoPrompts : public Prompts {
 
   void Message(const QString& text) override { messages << text; }
   bool Confirm(const QString&) override { return true; }
-  QString OpenFileName(const QString&) override { return file_; }
-  QString SaveFileName(const QString&) override { return QString(); }
+  QString OpenFileName(const QString&, const QString&) override { return file_; }
+  QString SaveFileName(const QString&, const QString&) override { return QString(); }
 
   QStringList messages;
 
@@ -211,6 +212,10 @@ int Run(const QDir& dir) {
     Fail(QStringLiteral("cannot write the demo file"));
     return 1;
   }
+  // OPEN remembers its folder in the user's settings; the demo's temporary
+  // folder must not become the real user's next start folder.
+  QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, temp.path());
+  QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, temp.path());
   // The window starts as the program does, with empty memory images.
   Module1.ResetToStart();
 
