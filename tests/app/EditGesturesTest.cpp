@@ -60,15 +60,6 @@ void Leave() {
 
 class EditGestures : public AppFixture {
  protected:
-  struct Images {
-    decltype(SharedState::DataPreset) preset;
-    decltype(SharedState::DataSong) song;
-    decltype(SharedState::DataSet) set;
-    decltype(SharedState::DataSwitch) sw;
-    decltype(SharedState::DataPageTitle) pageTitle;
-    decltype(SharedState::DataGlobal) global;
-  };
-
   // One box of a page: how the user gets to it, a text the user types for
   // another row, the row it names, and what that choice stores.
   struct BoxCase {
@@ -89,18 +80,12 @@ class EditGestures : public AppFixture {
     main->Page_Connect1()->Btn_New->click();
     // A switch LOOP with REVERSE set, as NEW gives switch 6.
     ASSERT_EQ(Module1.DataSwitch[5][4], 73);
-    saved = {Module1.DataPreset, Module1.DataSong,      Module1.DataSet,
-             Module1.DataSwitch, Module1.DataPageTitle, Module1.DataGlobal};
+    saved = MemoryImages::Take();
   }
 
   // The NEW image shown again from scratch.
   void Reset() {
-    Module1.DataPreset = saved.preset;
-    Module1.DataSong = saved.song;
-    Module1.DataSet = saved.set;
-    Module1.DataSwitch = saved.sw;
-    Module1.DataPageTitle = saved.pageTitle;
-    Module1.DataGlobal = saved.global;
+    MemoryImages::Put(saved);
     main->DisplayFull();
   }
 
@@ -174,7 +159,7 @@ class EditGestures : public AppFixture {
     };
   }
 
-  Images saved;
+  MemoryImages::Images saved;
   ScriptedPrompts prompts;
 };
 
