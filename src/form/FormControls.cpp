@@ -45,11 +45,7 @@ class WheelGuard : public QObject {
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override {
     if (event->type() != QEvent::Wheel) return false;
-    auto* w = static_cast<QWidget*>(watched);
-    // A list's wheel arrives at its viewport; the list holds the focus.
-    QWidget* owner = w->property("wheelOwner").value<QWidget*>();
-    if (owner == nullptr) owner = w;
-    if (owner->hasFocus()) return false;
+    if (static_cast<QWidget*>(watched)->hasFocus()) return false;
     // Ignored and filtered: the wheel travels on to the parent.
     event->ignore();
     return true;
@@ -57,11 +53,7 @@ class WheelGuard : public QObject {
 };
 }  // namespace
 
-void GuardWheel(QWidget* box) {
-  if (auto* view = qobject_cast<QAbstractScrollArea*>(box)) {
-    view->viewport()->setProperty("wheelOwner", QVariant::fromValue<QWidget*>(box));
-    view->viewport()->installEventFilter(WheelGuard::Instance());
-  }
+void GuardWheel(QComboBox* box) {
   // Qt's combo boxes take the focus on a wheel by default; the wheel must
   // find the box as it was.
   if (box->focusPolicy() == Qt::WheelFocus) box->setFocusPolicy(Qt::StrongFocus);
@@ -163,7 +155,6 @@ QListWidget* MakeListBox(QWidget* parent, const char* name, const QRect& geometr
   l->setUniformItemSizes(true);
   l->setFocusPolicy(Qt::StrongFocus);
   PaintRowsDark(l);
-  GuardWheel(l);
   return Placed(l, name, geometry);
 }
 

@@ -5,9 +5,10 @@
 // geometry in tables (form/FormKit.h) and make each control through these;
 // `geometry` is always in the parent's own coordinates here.
 //
-// Every combo box and list made here ignores the mouse wheel unless it has
-// the keyboard focus (GuardWheel), so a wheel turned over a page never
-// rewrites the record under the pointer.
+// Every combo box made here ignores the mouse wheel unless it has the
+// keyboard focus (GuardWheel), so a wheel turned over a page never rewrites
+// the record under the pointer. Lists scroll with the wheel, focused or not;
+// the wheel never changes their selection.
 
 #include <QColor>
 #include <QRect>
@@ -66,7 +67,7 @@ Canvas* MakeCanvas(QWidget* parent, const char* name, const QRect& geometry);
 // An LED: 0x1F1F1F fill with a white border.
 Oval* MakeOval(QWidget* parent, const char* name, const QRect& geometry);
 
-// Makes `box` (a combo box, or a list's scrolling area) ignore the mouse
-// wheel while it lacks the keyboard focus: the wheel then goes on to the
-// parent as if the box were not there. The makers above already do this.
-void GuardWheel(QWidget* box);
+// Makes `box` ignore the mouse wheel while it lacks the keyboard focus: the
+// wheel then goes on to the parent as if the box were not there. The combo
+// makers above already do this.
+void GuardWheel(QComboBox* box);

@@ -3,6 +3,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFont>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -16,6 +17,8 @@
 #include <string>
 
 #include "form/Fonts.h"
+#include "form/ListBoxRows.h"
+#include "form/RowMatch.h"
 #include "form/Shapes.h"
 
 QFont FontOf(const FormFace& face) {
@@ -164,20 +167,107 @@ void ChainTabOrder(QWidget* form, const std::vector<const char*>& names) {
   }
 }
 
+namespace {
+
+// What a user's act on a combo box stores, judged here once for every page:
+// a row only when the user chose one that is not shown already. Rows and
+// texts that the program sets come with the box's signals blocked, so they
+// never reach this.
+class ComboRule : public QObject {
+ public:
+  static ComboRule* Of(QComboBox* box) {
+    for (QObject* child : box->children())
+      if (auto* rule = dynamic_cast<ComboRule*>(child)) return rule;
+    return new ComboRule(box);
+  }
+
+  // Whether the act the box reports now (a pick, or typing finished) chose
+  // a row that was not shown. Judged before any bound handler sees the act:
+  // the rule's connections are the box's first.
+  bool Chose() const { return chose_; }
+
+ protected:
+  bool eventFilter(QObject*, QEvent* event) override {
+    switch (event->type()) {
+      case QEvent::KeyPress:
+        if (static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape && CancelTyping()) return true;
+        [[fallthrough]];
+      case QEvent::MouseButtonPress:
+      case QEvent::Wheel:
+        // A new act starts from the row shown now.
+        moved_ = false;
+        break;
+      default:
+        break;
+    }
+    return false;
+  }
+
+ private:
+  explicit ComboRule(QComboBox* box) : QObject(box), box_(box) {
+    // The row moves before the box reports the pick; a pick that moved
+    // nothing is the row already shown.
+    connect(box, &QComboBox::currentIndexChanged, this, [this] { moved_ = true; });
+    connect(box, &QComboBox::activated, this, [this](int row) { chose_ = JudgePick(row); });
+    box->installEventFilter(this);
+    if (QLineEdit* edit = box->lineEdit()) {
+      // The box would match finished typing itself, by whole text only, and
+      // report a pick of its own: typed text is judged here alone.
+      QObject::disconnect(edit, &QLineEdit::editingFinished, box, nullptr);
+      connect(edit, &QLineEdit::editingFinished, this, [this] { chose_ = JudgeTyping(); });
+      edit->installEventFilter(this);
+    }
+  }
+
+  bool JudgePick(int row) {
+    const bool shownAlready = !moved_ && row == box_->currentIndex();
+    moved_ = false;
+    if (shownAlready) {
+      // Closing the list on the highlighted row is a look, not an edit; any
+      // typing left in the box goes with it.
+      ChooseRow(box_, row);
+      return false;
+    }
+    DropTypedText(box_);
+    return true;
+  }
+
+  // Return, or the focus leaving the box, after the user typed.
+  bool JudgeTyping() {
+    QLineEdit* edit = box_->lineEdit();
+    if (!edit->isModified()) return false;
+    const int shown = box_->currentIndex();
+    QStringList rows;
+    rows.reserve(box_->count());
+    for (int i = 0; i < box_->count(); ++i) rows << box_->itemText(i);
+    const int row = RowMatch::FindRow(rows, edit->text());
+    // Text that names no row, or the row shown, stores nothing: the box
+    // shows the stored row again.
+    ChooseRow(box_, row < 0 ? shown : row);
+    return row >= 0 && row != shown;
+  }
+
+  bool CancelTyping() {
+    QLineEdit* edit = box_->lineEdit();
+    if (edit == nullptr || !edit->isModified()) return false;
+    ChooseRow(box_, box_->currentIndex());
+    return true;
+  }
+
+  QComboBox* box_;
+  bool moved_ = false;
+  bool chose_ = false;
+};
+
+}  // namespace
+
 void BindTypedText(QComboBox* box, QObject* context, std::function<void()> handler) {
-  // The line edit's modified mark is set by the user's typing only and
-  // cleared by every text the program shows (setText). So typing left
-  // unfinished when the program shows another record is dropped there: the
-  // focus leaving the box later must not store it into that record.
-  QObject::connect(box, &QComboBox::activated, context, [box, handler] {
-    box->lineEdit()->setModified(false);
-    handler();
-  });
-  QObject::connect(box->lineEdit(), &QLineEdit::editingFinished, context, [box, handler] {
-    if (!box->lineEdit()->isModified()) return;
-    box->lineEdit()->setModified(false);
-    handler();
-  });
+  const ComboRule* rule = ComboRule::Of(box);
+  const auto run = [rule, handler] {
+    if (rule->Chose()) handler();
+  };
+  QObject::connect(box, &QComboBox::activated, context, run);
+  if (box->lineEdit() != nullptr) QObject::connect(box->lineEdit(), &QLineEdit::editingFinished, context, run);
 }
 
 void DropTypedText(QComboBox* box) {

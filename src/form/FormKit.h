@@ -13,7 +13,8 @@
 //   kit places the child relative to its frame.
 // - Repeated controls are rows made in a loop; RowName gives them names that
 //   live for the whole run.
-// - Combo boxes and lists ignore the wheel unless focused (FormControls.h).
+// - Combo boxes ignore the wheel unless focused; lists always scroll with
+//   it (FormControls.h).
 // - Editable combo boxes: BindTypedText. Title fields: BindEditedText.
 
 #include <QHash>
@@ -98,12 +99,20 @@ FormIndex IndexByName(const std::vector<QObject*>& made);
 void ChainTabOrder(QWidget* form, const std::vector<const char*>& names);
 void ChainTabOrder(const FormIndex& index, const std::vector<const char*>& names);
 
-// Runs `handler` when the user chooses a row of `box` from its list (at
-// once, also when it is the row already shown) and when the user has
-// finished typing into it (Return, or the focus leaves the box, and only if
-// something was typed): judging every keystroke would snap the text to a
-// row before the user could finish typing. Rows and texts that the program
-// sets run nothing. The handler runs in `context`, and never after it dies.
+// Runs `handler` when the user chooses a row of `box` that it does not show
+// already: a row picked from its list (at once), or typed text that names a
+// row (RowMatch.h) when the user has finished typing (Return, or the focus
+// leaves the box): judging every keystroke would snap the text to a row
+// before the user could finish typing. Where the box shows no row, every
+// row chosen is new. Nothing else runs it:
+// - picking the row shown, or typing text that names it, only shows that
+//   row's text again;
+// - typed text that names no row is replaced by the text of the row shown
+//   (empty where none is shown);
+// - Escape puts back the text of the row shown and drops the typing;
+// - rows and texts that the program sets.
+// When `handler` runs, the box shows the chosen row and its text. The
+// handler runs in `context`, and never after it dies.
 void BindTypedText(QComboBox* box, QObject* context, std::function<void()> handler);
 // Forgets text the user typed into `box` and has not finished: for code that
 // shows a row whose text may equal the typed one (then the box keeps the

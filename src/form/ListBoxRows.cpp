@@ -4,6 +4,7 @@
 
 #include <QComboBox>
 #include <QItemSelectionModel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QSignalBlocker>
 
@@ -50,6 +51,8 @@ void ChooseRow(QComboBox* box, int row) {
     // The same index again leaves whatever text the user typed; the row's
     // own text must show, and the typing no longer counts.
     box->setEditText(hasRow ? box->itemText(row) : QString());
+    // A row wider than its box reads from its start.
+    box->lineEdit()->home(false);
     DropTypedText(box);
   }
 }

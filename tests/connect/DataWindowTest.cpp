@@ -209,16 +209,17 @@ TEST_F(DataWindow, AreaChoiceRefillsAddressAndShowLists) {
   EXPECT_TRUE(w->Lb_Data()->text().endsWith("127 : 066      \n"));
 }
 
-TEST_F(DataWindow, TypedAreaFallsBackToPreset) {
+TEST_F(DataWindow, TypedAreaThatNamesNoRowKeepsTheAreaShown) {
   Window_Data* w = Enter(code);
-  TypeText(w->CB_Area1(), "Song");
+  TypeText(w->CB_Area1(), "song");
   EXPECT_EQ(w->CB_Area1()->currentIndex(), 1);
   EXPECT_EQ(w->CB_Area2()->count(), 480);
+  PickRow(w->CB_Area2(), 7);
   TypeText(w->CB_Area1(), "Songs");
-  EXPECT_EQ(w->CB_Area1()->currentIndex(), 0);
-  EXPECT_EQ(w->CB_Area1()->currentText(), "Preset");
-  EXPECT_EQ(w->CB_Area2()->count(), 641);
-  EXPECT_EQ(w->CB_Area2()->currentText(), "001");
+  EXPECT_EQ(w->CB_Area1()->currentIndex(), 1);
+  EXPECT_EQ(w->CB_Area1()->currentText(), "Song");
+  EXPECT_EQ(w->CB_Area2()->count(), 480);
+  EXPECT_EQ(w->CB_Area2()->currentText(), "008");
   EXPECT_EQ(w->CB_Area1()->count(), 6);
 }
 

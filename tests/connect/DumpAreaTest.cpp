@@ -114,14 +114,15 @@ TEST_F(AreaChoice, FromRebuildsToFromTheChosenItem) {
             (std::array<std::int64_t, 4>{4, 2, 2, 0}));
 }
 
-TEST_F(AreaChoice, ChoosingTheShownAreaAgainResetsFromAndTo) {
+TEST_F(AreaChoice, ChoosingTheShownAreaAgainKeepsFromAndTo) {
   PickRow(page->CB_Area1, DumpArea::Song);
   PickRow(page->CB_Area2, 9);
   PickRow(page->CB_Area3, 3);
   PickRow(page->CB_Area1, DumpArea::Song);
-  EXPECT_EQ(page->CB_Area2->currentIndex(), 0);
-  EXPECT_EQ(page->CB_Area3->currentIndex(), 0);
-  EXPECT_EQ(page->CB_Area3->count(), 480);
+  TypeText(page->CB_Area1, "song");
+  EXPECT_EQ(page->CB_Area2->currentIndex(), 9);
+  EXPECT_EQ(page->CB_Area3->currentIndex(), 3);
+  EXPECT_EQ(page->CB_Area3->count(), 471);
 }
 
 TEST_F(AreaChoice, TypedTextThatMatchesSelectsItsRow) {
@@ -136,24 +137,24 @@ TEST_F(AreaChoice, TypedTextThatMatchesSelectsItsRow) {
   EXPECT_EQ(page->CB_Area3->count(), 632);
 }
 
-TEST_F(AreaChoice, TypedTextThatMatchesNoRowFallsBackToRowZero) {
+TEST_F(AreaChoice, TypedTextThatMatchesNoRowKeepsTheRowShown) {
   PickRow(page->CB_Area1, DumpArea::Preset);
   PickRow(page->CB_Area2, 20);
-  TypeText(page->CB_Area2, "PRESET 10");
-  EXPECT_EQ(page->CB_Area2->currentIndex(), 0);
-  EXPECT_EQ(page->CB_Area2->currentText(), "PRESET 001");
-  EXPECT_EQ(page->CB_Area3->count(), 641);
+  TypeText(page->CB_Area2, "PRESET 10");  // the number is part of a text
+  EXPECT_EQ(page->CB_Area2->currentIndex(), 20);
+  EXPECT_EQ(page->CB_Area2->currentText(), "PRESET 021");
+  EXPECT_EQ(page->CB_Area3->count(), 621);
 
   PickRow(page->CB_Area2, 9);
   TypeText(page->CB_Area3, "PRESET 005");  // before FROM: not a TO row
   EXPECT_EQ(page->CB_Area3->currentIndex(), 0);
   EXPECT_EQ(page->CB_Area3->currentText(), "PRESET 010");
 
-  TypeText(page->CB_Area1, "  SONG");  // two blanks: the row has three
-  EXPECT_EQ(page->CB_Area1->currentIndex(), 0);
-  EXPECT_EQ(page->CB_Area1->currentText(), " ALL DATA");
-  EXPECT_EQ(page->CB_Area2->count(), 0);
-  EXPECT_FALSE(page->CB_Area2->isEnabled());
+  TypeText(page->CB_Area1, "  SONGS");
+  EXPECT_EQ(page->CB_Area1->currentIndex(), DumpArea::Preset);
+  EXPECT_EQ(page->CB_Area1->currentText(), "  PRESET");
+  EXPECT_EQ(page->CB_Area2->currentIndex(), 9);
+  EXPECT_TRUE(page->CB_Area2->isEnabled());
   EXPECT_EQ(page->CB_Area1->count(), 6);  // typed text is never inserted
 }
 

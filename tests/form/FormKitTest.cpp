@@ -21,6 +21,7 @@
 #include "form/FormKit.h"
 #include "form/ListBoxRows.h"
 #include "form/Shapes.h"
+#include "support/ComboActions.h"
 
 namespace {
 
@@ -215,13 +216,28 @@ TEST_F(WheelGuardTest, FocusedBoxStillTakesTheWheel) {
   EXPECT_EQ(activated.count(), 1);
 }
 
-TEST_F(WheelGuardTest, UnfocusedListDoesNotScroll) {
+// A list is read by scrolling: the wheel scrolls it whether it has the focus
+// or not, and never moves its selection (on the song lists a selection runs
+// the page's handlers).
+TEST_F(WheelGuardTest, ListsScrollWithTheWheelAndKeepTheirSelection) {
   QListWidget* list = Get<QListWidget>("List");
+  SelectRow(list, 5);
+  QSignalSpy selection(list, &QListWidget::itemSelectionChanged);
+  QSignalSpy current(list, &QListWidget::currentRowChanged);
   Wheel(list->viewport(), 1);
-  EXPECT_EQ(list->verticalScrollBar()->value(), 0);
+  const int scrolled = list->verticalScrollBar()->value();
+  EXPECT_GT(scrolled, 0);
+  EXPECT_FALSE(list->hasFocus());
   list->setFocus();
-  Wheel(list->viewport(), 1);
-  EXPECT_GT(list->verticalScrollBar()->value(), 0);
+  Wheel(list->viewport(), 2);
+  EXPECT_GT(list->verticalScrollBar()->value(), scrolled);
+  const int deeper = list->verticalScrollBar()->value();
+  Get<QLineEdit>("Other")->setFocus();
+  Wheel(list->viewport(), -1);
+  EXPECT_LT(list->verticalScrollBar()->value(), deeper);
+  EXPECT_EQ(SelectedRow(list), 5);
+  EXPECT_EQ(selection.count(), 0);
+  EXPECT_EQ(current.count(), 0);
 }
 
 // ---- Typed text in editable combo boxes.
@@ -259,10 +275,11 @@ TEST_F(TypedTextTest, KeystrokesWaitForReturn) {
 
 TEST_F(TypedTextTest, LeavingTheBoxJudgesTypedTextOnce) {
   box->lineEdit()->selectAll();
-  QTest::keyClicks(box->lineEdit(), "abc");
+  QTest::keyClicks(box->lineEdit(), "40");
   Get<QLineEdit>("Other")->setFocus();
   ASSERT_EQ(seen.size(), 1);
-  EXPECT_EQ(seen[0], "abc");
+  EXPECT_EQ(seen[0], "    040");
+  EXPECT_EQ(box->currentIndex(), 1);
   // Back in and out again without typing: nothing more.
   box->setFocus();
   Get<QLineEdit>("Other")->setFocus();
@@ -273,12 +290,105 @@ TEST_F(TypedTextTest, ChosenRowsActAtOnceProgramRowsNever) {
   box->setCurrentIndex(1);
   box->setEditText("    120");
   EXPECT_TRUE(seen.isEmpty());
-  box->setCurrentIndex(2);
-  emit box->activated(2);
+  ChooseRow(box, 1);
+  PickRow(box, 2);
   ASSERT_EQ(seen.size(), 1);
-  // The row already shown, chosen again, acts too.
-  emit box->activated(2);
+  EXPECT_EQ(seen[0], "    120");
+  // The row already shown, chosen again, is no choice.
+  PickRow(box, 2);
+  EXPECT_EQ(seen.size(), 1);
+  PickRow(box, 0);
   EXPECT_EQ(seen.size(), 2);
+}
+
+// The user's own gestures with the box's list: open it and click a row.
+TEST_F(TypedTextTest, ClosingTheListOnTheShownRowChoosesNothing) {
+  ChooseRow(box, 1);
+  PickFromList(box, 1);
+  EXPECT_TRUE(seen.isEmpty());
+  EXPECT_EQ(box->currentIndex(), 1);
+  // Typing left in the box goes with the look at the list.
+  box->lineEdit()->selectAll();
+  QTest::keyClicks(box->lineEdit(), "zz");
+  PickFromList(box, 1);
+  EXPECT_EQ(box->currentText(), "    040");
+  Get<QLineEdit>("Other")->setFocus();
+  EXPECT_TRUE(seen.isEmpty());
+
+  PickFromList(box, 2);
+  ASSERT_EQ(seen.size(), 1);
+  EXPECT_EQ(seen[0], "    120");
+  // A box that shows no row: every row picked is a choice, row 0 too.
+  ChooseRow(box, -1);
+  PickFromList(box, 0);
+  ASSERT_EQ(seen.size(), 2);
+  EXPECT_EQ(seen[1], "    GLB");
+}
+
+TEST_F(TypedTextTest, TypedTextNamesRowsAsAUserMeansThem) {
+  struct Case {
+    int shown;           // the row the box shows before (-1: none)
+    const char* typed;
+    int chosen;          // the row the handler gets; -1: it does not run
+    const char* after;   // the box's text afterwards
+  };
+  const Case cases[] = {
+      {1, "120", 2, "    120"},         // a number without its blanks
+      {1, " glb ", 0, "    GLB"},       // blanks around and letter case
+      {0, "0040", 1, "    040"},        // leading zeros
+      {0, "    120", 2, "    120"},     // the whole row
+      {1, "40", -1, "    040"},         // names the row shown: no choice
+      {1, "zz", -1, "    040"},         // names nothing: the row shown again
+      {1, "", -1, "    040"},
+      {1, "4", -1, "    040"},          // part of a row
+      {-1, "zz", -1, ""},               // no row shown: stays empty
+      {-1, "40", 1, "    040"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.typed);
+    ChooseRow(box, c.shown);
+    seen.clear();
+    QSignalSpy activated(box, &QComboBox::activated);
+    TypeText(box, QString::fromLatin1(c.typed));
+    if (c.chosen >= 0) {
+      ASSERT_EQ(seen.size(), 1);
+      EXPECT_EQ(seen[0], box->itemText(c.chosen));
+    } else {
+      EXPECT_TRUE(seen.isEmpty());
+    }
+    EXPECT_EQ(box->currentIndex(), c.chosen >= 0 ? c.chosen : c.shown);
+    EXPECT_EQ(box->currentText(), QString::fromLatin1(c.after));
+    // The box's own whole-text matching reports no pick of its own.
+    EXPECT_EQ(activated.count(), 0);
+    // Leaving the box afterwards judges nothing again.
+    Get<QLineEdit>("Other")->setFocus();
+    box->setFocus();
+    EXPECT_EQ(seen.size(), c.chosen >= 0 ? 1 : 0);
+  }
+}
+
+TEST_F(TypedTextTest, EscapeCancelsTheTyping) {
+  for (int shown : {1, -1}) {
+    SCOPED_TRACE(shown);
+    ChooseRow(box, shown);
+    box->setFocus();
+    box->lineEdit()->selectAll();
+    QTest::keyClicks(box->lineEdit(), "120");
+    // The key goes where the application sends it: the widget with the focus.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    EXPECT_EQ(box->currentText(), shown >= 0 ? box->itemText(shown) : QString());
+    EXPECT_EQ(box->currentIndex(), shown);
+    Get<QLineEdit>("Other")->setFocus();
+    EXPECT_TRUE(seen.isEmpty());
+    EXPECT_EQ(box->currentIndex(), shown);
+  }
+  // Typed to the field itself, and Return after Escape: still nothing.
+  box->setFocus();
+  box->lineEdit()->selectAll();
+  QTest::keyClicks(box->lineEdit(), "glb");
+  QTest::keyClick(box->lineEdit(), Qt::Key_Escape);
+  QTest::keyClick(box->lineEdit(), Qt::Key_Return);
+  EXPECT_TRUE(seen.isEmpty());
 }
 
 TEST_F(TypedTextTest, TypingLeftUnfinishedIsDroppedWhenTheProgramShowsARow) {

@@ -74,30 +74,36 @@ TEST_F(CopyPanel, ToFollowsFrom) {
   EXPECT_EQ(Copy(3)->count(), 541);
   EXPECT_EQ(Copy(3)->currentIndex(), 0);
 
-  TypeText(Copy(2), "nothing");  // no row: row 0 and all 640 rows of TO
-  EXPECT_EQ(Copy(2)->currentIndex(), 0);
-  EXPECT_EQ(Copy(2)->currentText(), "PRESET 001");
-  EXPECT_EQ(Copy(3)->count(), 640);
+  PickRow(Copy(3), 4);
+  TypeText(Copy(2), "nothing");  // no row: FROM and TO stay as they are
+  EXPECT_EQ(Copy(2)->currentIndex(), 99);
+  EXPECT_EQ(Copy(2)->currentText(), "PRESET 100");
+  EXPECT_EQ(Copy(3)->count(), 541);
+  EXPECT_EQ(Copy(3)->currentIndex(), 4);
+  TypeText(Copy(2), "preset 020");
+  EXPECT_EQ(Copy(2)->currentIndex(), 19);
+  EXPECT_EQ(Copy(3)->count(), 621);
 }
 
 // Picking the FROM row already shown, as when the list is opened and
-// closed on its own row, keeps the range that the user set in TO; a text
-// that names no row still resets TO.
+// closed on its own row, keeps the range that the user set in TO; so do a
+// text that names it and a text that names no row.
 TEST_F(CopyPanel, PickingTheShownFromRowKeepsTo) {
   PickRow(Copy(2), 9);
   PickRow(Copy(3), 5);  // TO: preset 15
   PickRow(Copy(2), 9);
+  PickFromList(Copy(2), 9);
   EXPECT_EQ(Copy(3)->count(), 631);
   EXPECT_EQ(Copy(3)->currentText(), "PRESET 015");
-  TypeText(Copy(2), "PRESET 010");
+  TypeText(Copy(2), "preset 010");
   EXPECT_EQ(Copy(3)->currentIndex(), 5);
 
   PickRow(Copy(2), 0);
   PickRow(Copy(3), 7);
-  TypeText(Copy(2), "nothing");  // FROM stays on row 0, yet its text changed
+  TypeText(Copy(2), "nothing");
   EXPECT_EQ(Copy(2)->currentText(), "PRESET 001");
   EXPECT_EQ(Copy(3)->count(), 640);
-  EXPECT_EQ(Copy(3)->currentIndex(), 0);
+  EXPECT_EQ(Copy(3)->currentIndex(), 7);
 }
 
 TEST_F(CopyPanel, TheOtherBoxesOnlySnapToARow) {

@@ -245,12 +245,13 @@ TEST_F(GlobalPage, PickingARowStoresIt) {
 TEST_F(GlobalPage, TypedTextIsJudgedWhenTypingEnds) {
   MakeNew();
   QComboBox* tx = Box(3);
-  TypeText(tx, "ON");  // no row: row 0 and its text
-  EXPECT_EQ(tx->currentIndex(), 0);
-  EXPECT_EQ(tx->currentText(), "      OFF");
-  EXPECT_EQ(G(3), 0);
-  TypeText(tx, "      ON");
+  TypeText(tx, "ON");  // the blanks around a row do not count
   EXPECT_EQ(tx->currentIndex(), 1);
+  EXPECT_EQ(tx->currentText(), "      ON");
+  EXPECT_EQ(G(3), 1);
+  TypeText(tx, "O");  // no row: the stored row again, nothing stored
+  EXPECT_EQ(tx->currentIndex(), 1);
+  EXPECT_EQ(tx->currentText(), "      ON");
   EXPECT_EQ(G(3), 1);
   TypeText(tx, "      off");  // letter case does not count
   EXPECT_EQ(tx->currentIndex(), 0);
@@ -270,8 +271,13 @@ TEST_F(GlobalPage, TypedTextIsJudgedWhenTypingEnds) {
   EXPECT_EQ(G(16), 45);
   EXPECT_EQ(rate->currentIndex(), 45);
 
-  // A single character in PC OFFSET falls back to row 0 and stores it.
-  TypeText(Box(0), "1");
+  // A single digit in PC OFFSET names its row; one that names none stores
+  // nothing.
+  ASSERT_EQ(G(0), 1);
+  TypeText(Box(0), "0");
+  EXPECT_EQ(Box(0)->currentText(), "       0");
+  EXPECT_EQ(G(0), 0);
+  TypeText(Box(0), "2");
   EXPECT_EQ(Box(0)->currentText(), "       0");
   EXPECT_EQ(G(0), 0);
 }

@@ -141,17 +141,17 @@ TEST_F(PresetMidiPage, EachTabShowsItsCaptionsHeadersAndSelections) {
   EXPECT_EQ(Box(1)->count(), 4);
 }
 
-// Re-choosing a kind starts the slot afresh; typed text must match a whole row.
-TEST_F(PresetMidiPage, ReChoosingAKindResetsTheSlot) {
+// A kind chosen starts the slot afresh; the kind shown, chosen again, is no
+// choice and keeps the slot. Typed text names rows as a user means them.
+TEST_F(PresetMidiPage, ChoosingAKindResetsTheSlotReChoosingItKeepsIt) {
   PutSlot(2, 48, {1, 0x04, 10, 3, 0});  // PC ch 5, program 10, MSB 3, LSB 0
   ChoosePreset(2);
   ASSERT_EQ(Box(2)->currentText(), QStringLiteral(" 05"));
   PickRow(Box(1), 1);  // "   PC" again
-  EXPECT_EQ(SlotAt(2, 48), (Slot{1, 0x30, 0, 0, 0}));
-  EXPECT_EQ(Box(2)->currentText(), QStringLiteral(" 01"));
-  EXPECT_EQ(Box(3)->currentText(), QStringLiteral("001"));  // NEW's PC OFFSET is 1
-  EXPECT_EQ(Box(4)->currentText(), QStringLiteral("OFF"));
-  EXPECT_EQ(Box(5)->currentText(), QStringLiteral("OFF"));
+  PickFromList(Box(1), 1);
+  TypeText(Box(1), QStringLiteral("pc"));
+  EXPECT_EQ(SlotAt(2, 48), (Slot{1, 0x04, 10, 3, 0}));
+  EXPECT_EQ(Box(2)->currentText(), QStringLiteral(" 05"));
 
   TypeText(Box(1), QStringLiteral("   CC"));
   EXPECT_EQ(SlotAt(2, 48), (Slot{2, 0, 0, 0, 0}));
@@ -161,26 +161,36 @@ TEST_F(PresetMidiPage, ReChoosingAKindResetsTheSlot) {
 
   PickRow(Box(4), 64);
   EXPECT_EQ(At(2, 51), 64);
-  TypeText(Box(1), QStringLiteral("CC"));  // no row equals it: NONE
-  EXPECT_EQ(Box(1)->currentText(), QStringLiteral("  NONE"));
-  EXPECT_EQ(SlotAt(2, 48), (Slot{0, 0, 0, 0, 0}));
-  EXPECT_FALSE(Box(2)->isEnabled());
+  TypeText(Box(1), QStringLiteral("C"));  // names no row: the slot stays
+  EXPECT_EQ(Box(1)->currentText(), QStringLiteral("   CC"));
+  EXPECT_EQ(SlotAt(2, 48), (Slot{2, 0, 0, 64, 0}));
+  TypeText(Box(1), QStringLiteral("Pc"));
+  EXPECT_EQ(SlotAt(2, 48), (Slot{1, 0x30, 0, 0, 0}));
+  EXPECT_EQ(Box(2)->currentText(), QStringLiteral(" 01"));
+  EXPECT_EQ(Box(3)->currentText(), QStringLiteral("001"));  // NEW's PC OFFSET is 1
+  EXPECT_EQ(Box(4)->currentText(), QStringLiteral("OFF"));
+  EXPECT_EQ(Box(5)->currentText(), QStringLiteral("OFF"));
 }
 
 TEST_F(PresetMidiPage, ValueChoicesSetAndClearOffFlags) {
-  PutSlot(0, 48, {1, 0x04, 0, 3, 7});
-  ChoosePreset(0);
+  PutSlot(1, 48, {1, 0x04, 0, 3, 7});
+  ChoosePreset(1);  // not preset 0, which NEW shows: the slot must be drawn
   TypeText(Box(4), QStringLiteral("OFF"));
-  EXPECT_EQ(SlotAt(0, 48), (Slot{1, 0x14, 0, 0, 7}));
+  EXPECT_EQ(SlotAt(1, 48), (Slot{1, 0x14, 0, 0, 7}));
   PickRow(Box(5), 128);
-  EXPECT_EQ(SlotAt(0, 48), (Slot{1, 0x34, 0, 0, 0}));
+  EXPECT_EQ(SlotAt(1, 48), (Slot{1, 0x34, 0, 0, 0}));
   TypeText(Box(4), QStringLiteral("064"));
-  EXPECT_EQ(SlotAt(0, 48), (Slot{1, 0x24, 0, 64, 0}));
-  TypeText(Box(4), QStringLiteral("64"));  // not a row: falls back to "000"
-  EXPECT_EQ(SlotAt(0, 48), (Slot{1, 0x24, 0, 0, 0}));
-  EXPECT_EQ(Box(4)->currentText(), QStringLiteral("000"));
+  EXPECT_EQ(SlotAt(1, 48), (Slot{1, 0x24, 0, 64, 0}));
+  TypeText(Box(4), QStringLiteral("5"));  // the row "005"
+  EXPECT_EQ(SlotAt(1, 48), (Slot{1, 0x24, 0, 5, 0}));
+  EXPECT_EQ(Box(4)->currentText(), QStringLiteral("005"));
+  TypeText(Box(4), QStringLiteral("5 0"));  // names no row: nothing stored
+  EXPECT_EQ(SlotAt(1, 48), (Slot{1, 0x24, 0, 5, 0}));
+  EXPECT_EQ(Box(4)->currentText(), QStringLiteral("005"));
+  TypeText(Box(5), QStringLiteral("off"));  // already OFF: nothing stored
+  EXPECT_EQ(SlotAt(1, 48), (Slot{1, 0x24, 0, 5, 0}));
   PickRow(Box(2), 15);
-  EXPECT_EQ(At(0, 49), 0x2F);
+  EXPECT_EQ(At(1, 49), 0x2F);
 }
 
 // After a tab button the grid edits that tab's slots.
@@ -208,7 +218,11 @@ TEST_F(PresetMidiPage, ChoicesGoToTheShownTabsSlot) {
   PickRow(Box(3), 10);  // CC# 10 clears its OFF flag
   EXPECT_EQ(At(9, 44), 10);
   EXPECT_EQ(At(9, 43), 0x20);
-  TypeText(Box(1), QStringLiteral("PRESET"));  // not a whole row: GLOBAL
+  TypeText(Box(1), QStringLiteral("PRESET"));  // the source shown: the block stays
+  EXPECT_EQ(Box(1)->currentText(), QStringLiteral(" PRESET"));
+  EXPECT_EQ(At(9, 43), 0x20);
+  EXPECT_EQ(At(9, 47), 20);
+  TypeText(Box(1), QStringLiteral("global"));
   EXPECT_EQ(Box(1)->currentText(), QStringLiteral(" GLOBAL"));
   EXPECT_EQ(At(9, 42), 0);
   for (int i = 1; i < 6; ++i) EXPECT_EQ(At(9, 42 + i), fresh[i]);
@@ -233,6 +247,9 @@ TEST_F(PresetMidiPage, PcNumberingFollowsThePcOffset) {
   TypeText(Box(8), QStringLiteral("128"));
   EXPECT_EQ(At(127, 55), 127);
   TypeText(Box(8), QStringLiteral("000"));  // no such row when counting from 1
+  EXPECT_EQ(At(127, 55), 127);
+  EXPECT_EQ(Box(8)->currentText(), QStringLiteral("128"));
+  TypeText(Box(8), QStringLiteral("1"));
   EXPECT_EQ(At(127, 55), 0);
   EXPECT_EQ(Box(8)->currentText(), QStringLiteral("001"));
   PickRow(Box(6), 3);  // NOTE counts from 0 again

@@ -262,10 +262,17 @@ TEST_F(PresetPage, TypedTempoIsJudgedWhenTypingEnds) {
   QTest::keyClick(bpm->lineEdit(), Qt::Key_Return);
   EXPECT_EQ(r[110], 0);
   EXPECT_EQ(r[111], 120);
-  // A text that names no row falls back to row 0, GLB.
-  TypeText(bpm, "120");
+  // A text that names no row stores nothing and shows the stored row again.
+  TypeText(bpm, "12O");
+  EXPECT_EQ(r[111], 120);
+  EXPECT_EQ(bpm->currentText(), "    120");
+  // Without its blanks, and a number without its leading zero.
+  TypeText(bpm, "glb");
   EXPECT_EQ(r[111], 39);
   EXPECT_EQ(bpm->currentText(), "    GLB");
+  TypeText(bpm, "85");
+  EXPECT_EQ(r[111], 85);
+  EXPECT_EQ(bpm->currentText(), "    085");
   // A volume typed and left by Tab.
   QComboBox* volume = page->CB_VolB();
   volume->setFocus();

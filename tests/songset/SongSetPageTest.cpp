@@ -239,26 +239,28 @@ TEST_F(SongSetPage, SlotTempoIsStoredFromAPickedOrTypedRow) {
   struct Case {
     const char* text;  // typed; nullptr picks `row`
     int row;
+    bool stores;       // false: no byte changes
     Byte high, low;
     const char* shown;
   };
   const Case cases[] = {
-      {nullptr, 81, 0, 120, "    120"},
-      {nullptr, 81, 0, 120, "    120"},  // the row already shown stores too
-      {nullptr, 170, 1, 81, "    209"},
-      {nullptr, 0, 0, 39, "    GLB"},
-      {"    130", 0, 1, 2, "    130"},
-      {"130", 0, 0, 39, "    GLB"},  // not a row's whole text
-      {"    999", 0, 0, 39, "    GLB"},
+      {nullptr, 81, true, 0, 120, "    120"},
+      {nullptr, 81, false, 0, 120, "    120"},  // the row already shown is no choice
+      {nullptr, 170, true, 1, 81, "    209"},
+      {nullptr, 0, true, 0, 39, "    GLB"},
+      {"    130", 0, true, 1, 2, "    130"},
+      {"130", 0, false, 1, 2, "    130"},      // names the row shown
+      {" 90 ", 0, true, 0, 90, "    090"},     // blanks and leading zeros do not count
+      {"glb", 0, true, 0, 39, "    GLB"},
+      {"    999", 0, false, 0, 39, "    GLB"},  // names no row: the row shown again
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.shown);
-    // Start from another tempo so that every case writes.
-    Song(9)[6] = 1;
-    Song(9)[7] = 0;
+    SCOPED_TRACE(c.text != nullptr ? c.text : c.shown);
     auto expected = Module1.DataSong;
-    expected[9][6] = c.high;
-    expected[9][7] = c.low;
+    if (c.stores) {
+      expected[9][6] = c.high;
+      expected[9][7] = c.low;
+    }
     if (c.text == nullptr) {
       PickRow(page->CB_BpmSong, c.row);
     } else {
@@ -266,6 +268,8 @@ TEST_F(SongSetPage, SlotTempoIsStoredFromAPickedOrTypedRow) {
       TypeText(page->CB_BpmSong, QString::fromLatin1(c.text));
     }
     EXPECT_EQ(Module1.DataSong, expected);
+    EXPECT_EQ(Song(9)[6], c.high);
+    EXPECT_EQ(Song(9)[7], c.low);
     EXPECT_EQ(page->CB_BpmSong->currentText(), QLatin1String(c.shown));
   }
 }

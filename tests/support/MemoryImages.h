@@ -14,6 +14,32 @@
 
 namespace MemoryImages {
 
+// The six memory images as they stand, to keep and to put back.
+struct Images {
+  decltype(SharedState::DataPreset) preset;
+  decltype(SharedState::DataSong) song;
+  decltype(SharedState::DataSet) set;
+  decltype(SharedState::DataSwitch) sw;
+  decltype(SharedState::DataPageTitle) pageTitle;
+  decltype(SharedState::DataGlobal) global;
+  bool operator==(const Images& o) const {
+    return preset == o.preset && song == o.song && set == o.set && sw == o.sw && pageTitle == o.pageTitle &&
+           global == o.global;
+  }
+};
+inline Images Take() {
+  return {Module1.DataPreset, Module1.DataSong,      Module1.DataSet,
+          Module1.DataSwitch, Module1.DataPageTitle, Module1.DataGlobal};
+}
+inline void Put(const Images& images) {
+  Module1.DataPreset = images.preset;
+  Module1.DataSong = images.song;
+  Module1.DataSet = images.set;
+  Module1.DataSwitch = images.sw;
+  Module1.DataPageTitle = images.pageTitle;
+  Module1.DataGlobal = images.global;
+}
+
 // Every used record byte of the six memory images, in dump order.
 inline std::vector<Byte> Snapshot() {
   std::vector<Byte> out;

@@ -70,7 +70,13 @@ TEST_F(SwitchEditorPage, UsersMainAndAudioChoicesStoreIntoTheShownSwitch) {
   std::array<Byte, 16> tail{};
   std::copy(rec + 48, rec + 64, tail.begin());
 
-  PickRow(Box(1), 2);  // "    IA" over the IA switch it was: cleared all the same
+  const auto shown = Module1.DataSwitch[13];
+  PickRow(Box(1), 2);  // "    IA", the type shown: no choice, nothing cleared
+  PickFromList(Box(1), 2);
+  TypeText(Box(1), "ia");
+  EXPECT_EQ(Module1.DataSwitch[13], shown);
+  PickRow(Box(1), 0);  // OFF and back to IA: a fresh IA switch
+  PickRow(Box(1), 2);
   rec = Record(13);
   EXPECT_EQ(rec[0], 2);
   for (int b = 1; b <= 47; ++b) EXPECT_EQ(rec[b], 0) << b;
@@ -83,9 +89,12 @@ TEST_F(SwitchEditorPage, UsersMainAndAudioChoicesStoreIntoTheShownSwitch) {
   EXPECT_EQ(rec[1], 99);
   PickRow(Box(6), 1);
   EXPECT_EQ(rec[2], 1);
-  TypeText(Box(2), "BLUE");  // without its blanks: no row
-  EXPECT_EQ(Box(2)->currentText(), "   NONE");
-  EXPECT_EQ(rec[3], 0);
+  TypeText(Box(2), "blue");  // without its blanks, in small letters
+  EXPECT_EQ(Box(2)->currentText(), "   BLUE");
+  EXPECT_EQ(rec[3], 1);
+  TypeText(Box(2), "BLU");  // no row: the stored row again
+  EXPECT_EQ(Box(2)->currentText(), "   BLUE");
+  EXPECT_EQ(rec[3], 1);
   TypeText(Box(2), "  PURPLE");
   EXPECT_EQ(rec[3], 3);
 
@@ -121,9 +130,12 @@ TEST_F(SwitchEditorPage, UsersGridChoicesStoreIntoTheSlot) {
   EXPECT_EQ(rec[28], 0);
   EXPECT_EQ(Box(29)->currentText(), "128");
   EXPECT_EQ(Box(33)->currentText(), "OFF");
-  TypeText(Box(29), "200");  // no such row: row 0, shown as 001
-  EXPECT_EQ(rec[27], 0);
-  EXPECT_EQ(Box(29)->currentText(), "001");
+  TypeText(Box(29), "200");  // no such row: nothing stored
+  EXPECT_EQ(rec[27], 127);
+  EXPECT_EQ(Box(29)->currentText(), "128");
+  TypeText(Box(29), "7");
+  EXPECT_EQ(rec[27], 6);
+  EXPECT_EQ(Box(29)->currentText(), "007");
 
   PickRow(Box(17), 2);  // CC: plain numbers, message reset
   EXPECT_EQ(Box(25)->itemText(0), "000");

@@ -12,25 +12,12 @@
 #include "SwitchPageFixture.h"
 #include "image/ImageCodec.h"
 #include "model/Module1.h"
+#include "support/MemoryImages.h"
 
 namespace {
 
-struct Images {
-  decltype(SharedState::DataPreset) preset;
-  decltype(SharedState::DataSong) song;
-  decltype(SharedState::DataSet) set;
-  decltype(SharedState::DataSwitch) sw;
-  decltype(SharedState::DataPageTitle) pageTitle;
-  decltype(SharedState::DataGlobal) global;
-  bool operator==(const Images& o) const {
-    return preset == o.preset && song == o.song && set == o.set && sw == o.sw && pageTitle == o.pageTitle &&
-           global == o.global;
-  }
-};
-Images Take() {
-  return {Module1.DataPreset, Module1.DataSong,      Module1.DataSet,
-          Module1.DataSwitch, Module1.DataPageTitle, Module1.DataGlobal};
-}
+using MemoryImages::Images;
+using MemoryImages::Take;
 
 class SwitchShowing : public SwitchPageFixture {
  protected:

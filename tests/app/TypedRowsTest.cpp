@@ -1,0 +1,123 @@
+// Every list a user can type into, checked for rows that typed text cannot
+// tell apart (same text after trimming, letter case folded, a whole number
+// without its leading zeros): typing then names the first of them.
+
+#include <QHash>
+#include <QStringList>
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+#include <vector>
+
+#include "connect/DumpArea.h"
+#include "form/RowMatch.h"
+#include "global/CopyTool.h"
+#include "global/GlobalRecord.h"
+#include "model/PresetRecord.h"
+#include "preset/PresetMidi.h"
+#include "switch/SwitchArrangement.h"
+#include "switch/SwitchMidi.h"
+#include "switch/SwitchRecord.h"
+
+namespace {
+
+struct NamedList {
+  std::string name;
+  QStringList rows;
+};
+
+// The lists of every page in every shape they take.
+std::vector<NamedList> EveryList() {
+  std::vector<NamedList> lists;
+  auto add = [&](const std::string& name, const QStringList& rows) { lists.push_back({name, rows}); };
+  // Preset page: MIDI grid, tempo and volumes; the Song/Set page's tempo is
+  // the same tempo list.
+  add("preset MIDI kind", PresetMidi::MidiKindRows());
+  add("preset MIDI channel", PresetMidi::MidiChannelRows());
+  add("preset MIDI value", PresetMidi::MidiValueRows());
+  add("preset MIDI value with OFF", PresetMidi::MidiValueRows() << PresetMidi::OffText());
+  add("preset PC number", PresetMidi::PcNumberRows());
+  add("preset pedal source", PresetMidi::PedalSourceRows());
+  add("tempo", PresetRecord::TempoList());
+  add("volume", PresetRecord::VolumeList());
+  // Switch page.
+  add("switch TYPE", SwitchRecord::TypeRows());
+  add("switch LED", SwitchRecord::LedRows());
+  add("switch PRESET #", SwitchRecord::PresetRows());
+  add("switch SWITCH.FUNC", SwitchRecord::SwitchFuncRows());
+  add("switch CHANGE", SwitchRecord::ChangeRows());
+  add("switch GROUP", SwitchRecord::GroupRows());
+  add("switch LOOP", SwitchRecord::LoopRows());
+  add("switch POLARITY", SwitchRecord::PolarityRows());
+  add("switch MIDI IN", SwitchRecord::MidiInStandingRows());
+  for (int a = 0; a < 60; ++a) {
+    add("switch MIDI IN of switch " + std::to_string(a), SwitchRecord::MidiInRows(a));
+    for (int type = 0; type < 16; ++type) {
+      const SwitchArrangement::Arrangement arranged = SwitchArrangement::For(type, a);
+      for (int i = 1; i < 6; ++i)
+        if (arranged.main[i].rebuildList)
+          add("switch type " + std::to_string(type) + " MAIN row " + std::to_string(i), arranged.main[i].rows);
+    }
+  }
+  add("switch MIDI kind", SwitchMidi::KindRows());
+  add("switch MIDI channel", SwitchMidi::ChannelRows());
+  for (int column = 2; column <= 4; ++column)
+    for (bool pc : {false, true})
+      add("switch MIDI column " + std::to_string(column) + (pc ? " from 1" : ""), SwitchMidi::ValueRows(column, pc));
+  // Global page: settings for every presets-per-bank byte, copy boxes and
+  // every TO list.
+  for (int i = 0; i < GlobalRecord::SettingCount; ++i)
+    for (int perBank = 0; perBank < 128; ++perBank)
+      add("global setting " + std::to_string(i) + " per bank " + std::to_string(perBank),
+          GlobalRecord::SettingRows(i, perBank));
+  for (int j = 0; j < GlobalRecord::CopyCount; ++j) add("copy box " + std::to_string(j), GlobalRecord::CopyRows(j));
+  for (int from = 0; from < 640; ++from) add("copy TO after " + std::to_string(from), CopyTool::ToRows(from));
+  // Connect page: DUMP AREA, FROM and TO.
+  add("dump area", DumpArea::AreaRows());
+  for (int area = 0; area < DumpArea::RowCount; ++area)
+    for (int first = 0; first < DumpArea::ItemCount(area); ++first)
+      add("dump area " + std::to_string(area) + " from " + std::to_string(first), DumpArea::ItemRows(area, first));
+  return lists;
+}
+
+// "list: row i = row j" for every later row j that typed text cannot tell
+// from an earlier row i.
+std::set<std::string> EqualRows(const std::vector<NamedList>& lists) {
+  std::set<std::string> found;
+  for (const NamedList& l : lists) {
+    QHash<QString, int> first;
+    for (int j = 0; j < l.rows.size(); ++j) {
+      const QString key = RowMatch::Key(l.rows[j]);
+      const auto at = first.constFind(key);
+      if (at == first.constEnd()) {
+        first.insert(key, j);
+        continue;
+      }
+      found.insert(l.name + ": row " + std::to_string(*at) + " \"" + l.rows[*at].toStdString() + "\" = row " +
+                   std::to_string(j) + " \"" + l.rows[j].toStdString() + "\"");
+    }
+  }
+  return found;
+}
+
+TEST(TypedRows, NoListHasRowsThatTypingCannotTellApart) {
+  const std::vector<NamedList> lists = EveryList();
+  ASSERT_GT(lists.size(), 5000u);
+  // The lists as they stand hold no such pair: typed text names one row
+  // only, and the first-wins rule never has to choose.
+  const std::set<std::string> equal = EqualRows(lists);
+  const std::set<std::string> documented = {};
+  EXPECT_EQ(equal, documented);
+}
+
+TEST(TypedRows, TheCheckSeesRowsThatDifferOnlyInBlanksCaseOrZeros) {
+  const std::set<std::string> equal =
+      EqualRows({{"made up", {"    064", "OFF", " 64", "off", "0", "000", "ON"}}});
+  const std::set<std::string> want = {"made up: row 0 \"    064\" = row 2 \" 64\"",
+                                      "made up: row 1 \"OFF\" = row 3 \"off\"",
+                                      "made up: row 4 \"0\" = row 5 \"000\""};
+  EXPECT_EQ(equal, want);
+}
+
+}  // namespace
