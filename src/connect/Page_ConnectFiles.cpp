@@ -11,8 +11,10 @@
 #include "connect/Page_Connect.h"
 #include "image/DefaultImage.h"
 #include "image/ImageCodec.h"
+#include "image/SyxFileName.h"
 #include "model/Module1.h"
 #include "model/Prompts.h"
+#include "model/UnsavedEdits.h"
 
 namespace {
 
@@ -91,6 +93,7 @@ void Page_Connect::Btn_Open_Action() {
     CurrentPrompts().Message(FileCheckErrorText());
     return;
   }
+  MarkImagesKnown();
   StatusBegin(QStringLiteral("Opening..."));
   EnableDataPages();
   MainWindow::Main()->DisplayFull();
@@ -104,6 +107,8 @@ void Page_Connect::Btn_New_Action() {
   Btn_Save->setEnabled(true);
   EnableDataPages();
   Codec::LoadNewCv();
+  // NEW can always be made again: its image is nothing to lose.
+  MarkImagesKnown();
   MainWindow::Main()->DisplayFull();
   StatusDone();
   if (Module1.ChkBitConnect == 1) {
@@ -112,14 +117,24 @@ void Page_Connect::Btn_New_Action() {
   }
 }
 
-void Page_Connect::Btn_Save_Action() {
+void Page_Connect::Btn_Save_Action() { SaveEdit(); }
+
+bool Page_Connect::SaveEdit() {
   Codec::FileMake();
-  FileSave(SaveSource::Encoded);
+  if (!FileSave(SaveSource::Encoded)) return false;
+  MarkImagesKnown();
+  return true;
 }
 
 bool Page_Connect::FileSave(SaveSource source) {
-  const QString name = CurrentPrompts().SaveFileName(kFileType);
-  if (name.isEmpty()) return false;
+  const QString chosen = CurrentPrompts().SaveFileName(kFileType);
+  if (chosen.isEmpty()) return false;
+  const QString name = WithSyxSuffix(chosen);
+  // The dialog asked before replacing the name it was given, not this one.
+  if (name != chosen && QFileInfo::exists(name) &&
+      !CurrentPrompts().Confirm(QStringLiteral("\"%1\" already exists.\nDo you want to replace it?")
+                                    .arg(QFileInfo(name).fileName())))
+    return false;
   const auto& buffer = source == SaveSource::Received ? Module1.BufferIn : Module1.BufferOut;
   // Written to a temporary file that replaces the old one only when whole.
   QSaveFile file(name);
