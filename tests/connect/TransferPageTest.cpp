@@ -92,12 +92,21 @@ class TransferPageTest : public AppFixture {
     return on;
   }
   bool MemoryIsTheUnits() const { return unit->MemoryMatches(Module1); }
+  // A firmware file holding `bytes`, for the FIRMWARE dialog to answer with.
+  QString FirmwareFile(const QByteArray& bytes) {
+    const QString path = dir.filePath(QStringLiteral("tavrin.syx"));
+    QFile f(path);
+    EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+    EXPECT_EQ(f.write(bytes), bytes.size());
+    return path;
+  }
   QString Status() const { return main->Label_Connect()->text(); }
 
   std::shared_ptr<SimulatedUnit> unit;
   SimulatedUnitKit* kit = nullptr;
   Page_Connect* page = nullptr;
   ScriptedPrompts prompts;
+  QTemporaryDir dir;
 };
 
 const QString kConnected = QStringLiteral("S/N A120834  v2.05 is connected ...");
@@ -241,20 +250,13 @@ TEST_F(TransferPageTest, ShortJobsOnTheRealTimers) {
 }
 
 TEST_F(TransferPageTest, FirmwareThenUpdateFromTheButtons) {
-  QTemporaryDir dir;
-  ASSERT_TRUE(dir.isValid());
-  const QString path = dir.filePath(QStringLiteral("tavrin.syx"));
   QByteArray line(20, 0x22);
   line[0] = static_cast<char>(0xF0);
   line[19] = static_cast<char>(0xF7);
   QByteArray last = line;
   last[13] = '0';
   last[14] = '1';
-  {
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(line + line + last + line);
-  }
+  const QString path = FirmwareFile(line + line + last + line);
   unit->FirmwareMode = true;
   ASSERT_FALSE(page->Btn_Update->isEnabled());
   prompts.openAnswers = {path};
@@ -309,15 +311,7 @@ TEST_F(TransferPageTest, EachJobStartsAtTheSpeedOfTheSlider) {
 // FIRMWARE and UPDATE need both ports: after SEARCH, one chosen port is not
 // enough for either.
 TEST_F(TransferPageTest, FirmwareAndUpdateRefuseOnePortAlone) {
-  QTemporaryDir dir;
-  ASSERT_TRUE(dir.isValid());
-  const QString path = dir.filePath(QStringLiteral("tavrin.syx"));
-  {
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(QByteArray::fromHex("f0112233f7f0445566f7"));
-  }
-  prompts.openAnswers = {path};
+  prompts.openAnswers = {FirmwareFile(QByteArray::fromHex("f0112233f7f0445566f7"))};
   Click(page->Btn_Firmware);
   ASSERT_TRUE(page->Btn_Update->isEnabled());
   unit->FirmwareMode = true;
@@ -419,16 +413,8 @@ TEST_F(TransferPageTest, ClosingAfterLoadOrDumpAsksOnlyAboutWhatTheUnitLacks) {
 // job go on, closing anyway ends it as a vanished port would, without the
 // port's message and with the images as they were.
 TEST_F(TransferPageTest, ClosingDuringAJobAsksFirstAndEndsItQuietly) {
-  QTemporaryDir dir;
-  ASSERT_TRUE(dir.isValid());
-  const QString firmware = dir.filePath(QStringLiteral("tavrin.syx"));
-  {
-    QFile f(firmware);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(FirmwareLine(20).repeated(30) + FirmwareLine(20, true));
-  }
   Connect();
-  prompts.openAnswers = {firmware};
+  prompts.openAnswers = {FirmwareFile(FirmwareLine(20).repeated(30) + FirmwareLine(20, true))};
   Click(page->Btn_Firmware);
   page->Tmr_Disp_Action();
   Click(page->Btn_New);
