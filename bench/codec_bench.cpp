@@ -8,6 +8,7 @@
 #include "image/DefaultImage.h"
 #include "image/ImageCodec.h"
 #include "model/Module1.h"
+#include "model/UnsavedEdits.h"
 
 namespace {
 
@@ -40,6 +41,22 @@ void BM_FileCheck(benchmark::State& state) {
   state.SetBytesProcessed(state.iterations() * Mem::DumpBytes);
 }
 BENCHMARK(BM_FileCheck);
+
+// The whole-image comparison that closing makes, over identical images (the
+// slowest case: every byte is compared).
+void BM_HasUnsavedEdits(benchmark::State& state) {
+  Module1.ResetToStart();
+  Codec::LoadNewCv();
+  Module1.ChkBitData = 1;
+  MarkImagesKnown();
+  for (auto _ : state) {
+    const bool unsaved = HasUnsavedEdits();
+    if (unsaved) state.SkipWithError("images differ");
+    benchmark::DoNotOptimize(unsaved);
+    benchmark::ClobberMemory();
+  }
+}
+BENCHMARK(BM_HasUnsavedEdits);
 
 }  // namespace
 

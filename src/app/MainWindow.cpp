@@ -21,8 +21,11 @@
 #include "global/Page_Global.h"
 #include "link/MidiKit.h"
 #include "link/MidiPorts.h"
+#include "link/TransferEngine.h"
 #include "model/BitHelpers.h"
 #include "model/Module1.h"
+#include "model/Prompts.h"
+#include "model/UnsavedEdits.h"
 #include "preset/Page_Preset.h"
 #include "songset/Page_SongSet.h"
 #include "switch/Page_Switch.h"
@@ -56,6 +59,27 @@ constexpr QSize kPageButtonSize(100, 30);
 constexpr QSize kBarSize(100, 5);
 constexpr QPoint kPagePos(25, 100);
 
+const QString kUnsavedEdits =
+    QStringLiteral("The current edit has changes that are not saved.\nDo you want to save them before closing?");
+
+// What closing would cut short; empty for a job that leaves nothing half
+// done (the identity handshake).
+QString RunningJobQuestion(std::int64_t job) {
+  switch (job) {
+    case TransferEngine::LoadAll:
+      return QStringLiteral("Data are being loaded from the TAVRIN. Closing stops the transfer.\n"
+                            "Do you want to close anyway?");
+    case TransferEngine::DumpAll:
+    case TransferEngine::DumpArea:
+      return QStringLiteral("Data are being dumped to the TAVRIN. Closing stops the transfer and leaves the "
+                            "memory of the TAVRIN partly written.\nDo you want to close anyway?");
+    case TransferEngine::FirmwareUpdate:
+      return QStringLiteral("The firmware is being sent to the TAVRIN. Closing stops the update and leaves the "
+                            "TAVRIN half-flashed.\nDo you want to close anyway?");
+    default:
+      return QString();
+  }
+}
 
 
 template <typename PageT>
@@ -97,8 +121,32 @@ MainWindow::MainWindow() : QWidget(nullptr) {
 MainWindow::~MainWindow() = default;
 
 void MainWindow::closeEvent(QCloseEvent* event) {
+  if (!MayClose()) {
+    event->ignore();
+    return;
+  }
   QWidget::closeEvent(event);
   QCoreApplication::quit();
+}
+
+bool MainWindow::MayClose() {
+  Page_Connect* pc = page_Connect1_;
+  if (pc->Locked()) {
+    const QString question = RunningJobQuestion(Module1.TmrType);
+    if (!question.isEmpty() && !CurrentPrompts().ConfirmClose(question)) return false;
+    // The job may have ended on its own while the question was open.
+    if (pc->Locked()) pc->Link().Stop();
+  }
+  if (!HasUnsavedEdits()) return true;
+  switch (CurrentPrompts().AskSaveChanges(kUnsavedEdits)) {
+    case Prompts::SaveAnswer::Save:
+      return pc->SaveEdit();
+    case Prompts::SaveAnswer::Discard:
+      return true;
+    case Prompts::SaveAnswer::Cancel:
+      break;
+  }
+  return false;
 }
 
 void MainWindow::BuildForm() {

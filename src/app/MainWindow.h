@@ -85,10 +85,14 @@ class MainWindow : public QWidget {
   std::function<void(const char*)> OnDisplayStep;
 
  protected:
-  // Closing the main window ends the program, whatever other window is open.
+  // Closing the main window ends the program, whatever other window is open;
+  // first it asks before a running job is cut short or edits are lost.
   void closeEvent(QCloseEvent* event) override;
 
  private:
+  // Asks what the state needs (stop the job? save the edits?) and gives the
+  // answer: true when the window may close now.
+  bool MayClose();
   MainWindow();
   ~MainWindow() override;
   void BuildForm();

@@ -22,6 +22,18 @@ class QtPrompts : public Prompts {
   QString SaveFileName(const QString& fileType, const QString& folder) override {
     return QFileDialog::getSaveFileName(QApplication::activeWindow(), QString(), folder, fileType);
   }
+  SaveAnswer AskSaveChanges(const QString& text) override {
+    switch (QMessageBox::warning(QApplication::activeWindow(), QString(), text,
+                                 QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, QMessageBox::Save)) {
+      case QMessageBox::Save: return SaveAnswer::Save;
+      case QMessageBox::Discard: return SaveAnswer::Discard;
+      default: return SaveAnswer::Cancel;
+    }
+  }
+  bool ConfirmClose(const QString& text) override {
+    return QMessageBox::warning(QApplication::activeWindow(), QString(), text, QMessageBox::Close | QMessageBox::Cancel,
+                                QMessageBox::Cancel) == QMessageBox::Close;
+  }
 };
 
 Prompts* installed = nullptr;

@@ -96,12 +96,14 @@ class Page_Connect : public QWidget {
   void Btn_Open_Action();
   void Btn_New_Action();
   void Btn_Save_Action();
+  // The steps of SAVE; true when the file was written.
+  bool SaveEdit();
   // What FileSave writes: the encoding of the memory images (BufferOut, as
   // SAVE leaves it) or the dump image that the unit sent in a LOAD whose
   // check failed (BufferIn), which is what the user is offered to keep.
   enum class SaveSource { Encoded, Received };
-  // Asks for a file name and writes the 175140 bytes whole or not at all.
-  // Returns true when a file was written.
+  // Asks for a file name, adds ".syx" when it lacks it, and writes the
+  // 175140 bytes whole or not at all. Returns true when a file was written.
   bool FileSave(SaveSource source);
   // Checks BufferIn as a dump image and, only when it is wholly valid,
   // decodes it and enables SAVE (and DUMP with the area lists while

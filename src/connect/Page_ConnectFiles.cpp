@@ -11,9 +11,11 @@
 #include "connect/Page_Connect.h"
 #include "image/DefaultImage.h"
 #include "image/ImageCodec.h"
+#include "image/SyxFileName.h"
 #include "model/FileFolders.h"
 #include "model/Module1.h"
 #include "model/Prompts.h"
+#include "model/UnsavedEdits.h"
 
 namespace {
 
@@ -94,6 +96,7 @@ void Page_Connect::Btn_Open_Action() {
     CurrentPrompts().Message(FileCheckErrorText());
     return;
   }
+  MarkImagesKnown();
   StatusBegin(QStringLiteral("Opening..."));
   EnableDataPages();
   MainWindow::Main()->DisplayFull();
@@ -107,6 +110,8 @@ void Page_Connect::Btn_New_Action() {
   Btn_Save->setEnabled(true);
   EnableDataPages();
   Codec::LoadNewCv();
+  // NEW can always be made again: its image is nothing to lose.
+  MarkImagesKnown();
   MainWindow::Main()->DisplayFull();
   StatusDone();
   if (Module1.ChkBitConnect == 1) {
@@ -115,15 +120,25 @@ void Page_Connect::Btn_New_Action() {
   }
 }
 
-void Page_Connect::Btn_Save_Action() {
+void Page_Connect::Btn_Save_Action() { SaveEdit(); }
+
+bool Page_Connect::SaveEdit() {
   Codec::FileMake();
-  FileSave(SaveSource::Encoded);
+  if (!FileSave(SaveSource::Encoded)) return false;
+  MarkImagesKnown();
+  return true;
 }
 
 bool Page_Connect::FileSave(SaveSource source) {
-  const QString name = CurrentPrompts().SaveFileName(kFileType, FileFolders::StartFolder(kImages));
-  if (name.isEmpty()) return false;
-  FileFolders::Remember(kImages, name);
+  const QString chosen = CurrentPrompts().SaveFileName(kFileType, FileFolders::StartFolder(kImages));
+  if (chosen.isEmpty()) return false;
+  FileFolders::Remember(kImages, chosen);
+  const QString name = WithSyxSuffix(chosen);
+  // The dialog asked before replacing the name it was given, not this one.
+  if (name != chosen && QFileInfo::exists(name) &&
+      !CurrentPrompts().Confirm(QStringLiteral("\"%1\" already exists.\nDo you want to replace it?")
+                                    .arg(QFileInfo(name).fileName())))
+    return false;
   const auto& buffer = source == SaveSource::Received ? Module1.BufferIn : Module1.BufferOut;
   // Written to a temporary file that replaces the old one only when whole.
   QSaveFile file(name);

@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPainter>
 #include <QPalette>
 #include <QPushButton>
 
@@ -51,7 +52,73 @@ class WheelGuard : public QObject {
     return true;
   }
 };
+
+// The ring lies over the control as a child of its own, above everything the
+// control holds (a list's viewport, a combo box's line edit), so that it
+// looks the same whatever the style draws underneath.
+const QString kRingName = QStringLiteral("FocusRing");
+
+class FocusRing : public QWidget {
+ public:
+  FocusRing(QWidget* control, int inset) : QWidget(control), inset_(inset) {
+    setObjectName(kRingName);
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setFocusPolicy(Qt::NoFocus);
+    hide();
+  }
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(kFocusInk, 2));
+    p.setBrush(Qt::NoBrush);
+    const qreal in = inset_ + 1;
+    p.drawRoundedRect(QRectF(rect()).adjusted(in, in, -in, -in), 3, 3);
+  }
+
+ private:
+  int inset_;
+};
+
+// One filter for every control that shows the focus; each control's ring is
+// made when it first gets the focus.
+class FocusMarker : public QObject {
+ public:
+  static FocusMarker* Instance() {
+    static FocusMarker marker;
+    return &marker;
+  }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    const QEvent::Type type = event->type();
+    if (type != QEvent::FocusIn && type != QEvent::FocusOut && type != QEvent::Resize) return false;
+    auto* control = static_cast<QWidget*>(watched);
+    // By name: without a meta-object of its own the ring would pass for any
+    // child widget in a typed search.
+    auto* ring = static_cast<FocusRing*>(control->findChild<QWidget*>(kRingName, Qt::FindDirectChildrenOnly));
+    if (type == QEvent::FocusIn) {
+      if (!control->window()->testAttribute(Qt::WA_KeyboardFocusChange)) return false;
+      if (ring == nullptr) ring = new FocusRing(control, control->property("focusInset").toInt());
+      ring->setGeometry(control->rect());
+      ring->raise();
+      ring->show();
+    } else if (ring != nullptr) {
+      if (type == QEvent::FocusOut)
+        ring->hide();
+      else
+        ring->setGeometry(control->rect());
+    }
+    return false;
+  }
+};
 }  // namespace
+
+void MarkFocus(QWidget* control, int inset) {
+  control->setProperty("focusInset", inset);
+  control->installEventFilter(FocusMarker::Instance());
+}
 
 void GuardWheel(QComboBox* box) {
   // Qt's combo boxes take the focus on a wheel by default; the wheel must
@@ -103,6 +170,7 @@ QPushButton* MakeButton(QWidget* parent, const char* name, const QString& text, 
                         bool isDefault) {
   auto* b = new QPushButton(text, parent);
   b->setDefault(isDefault);
+  MarkFocus(b, 2);
   return Placed(b, name, geometry);
 }
 
@@ -121,6 +189,7 @@ QComboBox* MakeListCombo(QWidget* parent, const char* name, const QRect& geometr
   cb->setCompleter(nullptr);
   cb->setFocusPolicy(Qt::StrongFocus);
   GuardWheel(cb);
+  MarkFocus(cb);
   return Placed(cb, name, geometry);
 }
 
@@ -128,6 +197,7 @@ QComboBox* MakePopupMenu(QWidget* parent, const char* name, const QRect& geometr
   auto* cb = new QComboBox(parent);
   cb->setFocusPolicy(Qt::StrongFocus);
   GuardWheel(cb);
+  MarkFocus(cb);
   return Placed(cb, name, geometry);
 }
 
@@ -155,12 +225,14 @@ QListWidget* MakeListBox(QWidget* parent, const char* name, const QRect& geometr
   l->setUniformItemSizes(true);
   l->setFocusPolicy(Qt::StrongFocus);
   PaintRowsDark(l);
+  MarkFocus(l);
   return Placed(l, name, geometry);
 }
 
 QCheckBox* MakeCheckBox(QWidget* parent, const char* name, const QRect& geometry) {
   auto* c = new QCheckBox(parent);
   c->setChecked(false);
+  MarkFocus(c);
   return Placed(c, name, geometry);
 }
 

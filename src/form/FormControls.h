@@ -9,6 +9,9 @@
 // keyboard focus (GuardWheel), so a wheel turned over a page never rewrites
 // the record under the pointer. Lists scroll with the wheel, focused or not;
 // the wheel never changes their selection.
+//
+// Every button, check box, combo box and list made here shows the keyboard
+// focus with the same ring (MarkFocus).
 
 #include <QColor>
 #include <QRect>
@@ -28,6 +31,10 @@ class RoundRectangle;
 // The page background and the caption colour of every form.
 inline const QColor kFormBack(0x1F, 0x1F, 0x1F);
 inline const QColor kFormInk(0xFF, 0xFF, 0xFF);
+// The ring around the control that has the keyboard focus: the orange of the
+// strip under the shown page's button, unlike the style's blue outline of a
+// default button and the grey of a disabled control.
+inline const QColor kFocusInk(0xFF, 0x80, 0x00);
 
 // Paints `window` with the dark background behind everything on it.
 void PaintDarkBackground(QWidget* window);
@@ -66,6 +73,14 @@ QCheckBox* MakeCheckBox(QWidget* parent, const char* name, const QRect& geometry
 Canvas* MakeCanvas(QWidget* parent, const char* name, const QRect& geometry);
 // An LED: 0x1F1F1F fill with a white border.
 Oval* MakeOval(QWidget* parent, const char* name, const QRect& geometry);
+
+// Draws the focus ring on `control` while it has the keyboard focus and its
+// window has been used from the keyboard (Tab, Backtab or a shortcut moved
+// the focus there), as desktop programs show the focus: clicks alone show no
+// ring. `inset` is the ring's distance from the control's edge, so that a
+// button keeps its own outline (the default-button mark) around the ring.
+// The makers above already do this.
+void MarkFocus(QWidget* control, int inset = 0);
 
 // Makes `box` ignore the mouse wheel while it lacks the keyboard focus: the
 // wheel then goes on to the parent as if the box were not there. The combo

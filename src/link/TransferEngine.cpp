@@ -9,6 +9,7 @@
 #include "image/BlockMessage.h"
 #include "link/MidiKit.h"
 #include "link/SysExMessages.h"
+#include "model/UnsavedEdits.h"
 
 namespace {
 
@@ -606,6 +607,7 @@ void TransferEngine::Finish(bool oldFirmware) {
       s_.ChkBitError = 0;
       QString boxText;
       if (host_.FileCheck(boxText) == 0) {
+        MarkImagesKnown(s_);
         host_.EnableDataPages();
         host_.DisplayFull();
         host_.SetTimer(LinkTimer::Disp, true);
@@ -621,6 +623,7 @@ void TransferEngine::Finish(bool oldFirmware) {
       // The unit has taken every item, but only the end message tells it the
       // dump is over: a dump whose end did not go out is no success.
       if (WriteMessage(DumpEnd())) {
+        MarkDumpedKnown();
         host_.Message(LinkText::Dumped);
       } else {
         host_.SetTimer(LinkTimer::Disp, false);
@@ -629,6 +632,33 @@ void TransferEngine::Finish(bool oldFirmware) {
         host_.SetProgress(0);
         host_.SetPercentText(QString());
       }
+      break;
+    default:
+      break;
+  }
+}
+
+void TransferEngine::MarkDumpedKnown() {
+  if (s_.TmrType == DumpAll) {
+    MarkImagesKnown(s_);
+    return;
+  }
+  // The records the area sent, from the choice the job started with; an
+  // area of switch pages has moved on to the page titles by now.
+  const std::int64_t first = p_.Add[1];
+  const std::int64_t last = p_.Add[1] + p_.Add[2];
+  switch (p_.Add[0]) {
+    case 1:
+    case 2:
+    case 3:
+      MarkRecordsKnown(static_cast<int>(p_.Add[0] - 1), first, last, s_);
+      break;
+    case 5:
+      MarkRecordsKnown(3, first * 10, last * 10 + 9, s_);
+      MarkRecordsKnown(4, 0, 0, s_);
+      break;
+    case 6:
+      MarkRecordsKnown(5, 0, 0, s_);
       break;
     default:
       break;
@@ -684,7 +714,7 @@ void TransferEngine::GiveUp(const QString& message) {
   host_.SetTimer(LinkTimer::Rx, false);
   host_.SetTimer(LinkTimer::Err, false);
   host_.SetTimer(LinkTimer::Disp, false);
-  host_.Message(message);
+  if (!message.isEmpty()) host_.Message(message);
   if (s_.TmrType == Handshake) {
     host_.SetStatusText(LinkText::NotConnected);
     host_.SetDumpEnabled(false);
@@ -697,6 +727,8 @@ void TransferEngine::GiveUp(const QString& message) {
   }
   host_.SetPercentText(QString());
 }
+
+void TransferEngine::Stop() { GiveUp(QString()); }
 
 void TransferEngine::Tmr_Disp_Action() {
   host_.SetPercentText(QString());

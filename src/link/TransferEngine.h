@@ -155,6 +155,11 @@ class TransferEngine {
   void Tmr_Err_Action();
   void Tmr_Disp_Action();
 
+  // Ends the running job at once, as a vanished port ends it (controls back,
+  // timers off, the status as before the job, the memory images as they
+  // were) but without a message: the user chose to.
+  void Stop();
+
   // Refused answers of the current step so far.
   int Refusals() const { return refusals_; }
   // True when lines 0 to FirmwareLine each end with their F7 inside the
@@ -194,9 +199,11 @@ class TransferEngine {
   void HandOver();
   void Finish(bool oldFirmware);
   void FinishFirmware();
-  // Ends a job that cannot go on: controls back, timers off, the message,
-  // and the status display as before the job (a handshake leaves the unit
-  // not connected).
+  // After a DUMP that ended well: what it sent now matches the unit.
+  void MarkDumpedKnown();
+  // Ends a job that cannot go on: controls back, timers off, the message
+  // (none when empty), and the status display as before the job (a
+  // handshake leaves the unit not connected).
   void GiveUp(const QString& message);
 
   void ShowPercent(std::int64_t percent);

@@ -15,6 +15,12 @@ void SharedState::ResetToStart() {
   clear(DataSwitch);
   DataPageTitle.fill(0);
   DataGlobal.fill(0);
+  clear(KnownPreset);
+  clear(KnownSong);
+  clear(KnownSet);
+  clear(KnownSwitch);
+  KnownPageTitle.fill(0);
+  KnownGlobal.fill(0);
   clear(SyxPreset);
   clear(SyxSong);
   clear(SyxSet);

@@ -54,6 +54,16 @@ struct SharedState {
   std::array<Byte, Mem::PageTitleBytes> DataPageTitle{};
   std::array<Byte, Mem::GlobalBytes> DataGlobal{};
 
+  // The memory images as they last matched something that lasts: the file
+  // last opened or saved, NEW, the unit's memory after a LOAD or a DUMP.
+  // Closing compares them with the memory images (model/UnsavedEdits.h).
+  ByteTable<Mem::PresetCount, Mem::PresetBytes> KnownPreset{};
+  ByteTable<Mem::SongCount, Mem::SongBytes> KnownSong{};
+  ByteTable<Mem::SetCount, Mem::SetBytes> KnownSet{};
+  ByteTable<Mem::SwitchCount, Mem::SwitchBytes> KnownSwitch{};
+  std::array<Byte, Mem::PageTitleBytes> KnownPageTitle{};
+  std::array<Byte, Mem::GlobalBytes> KnownGlobal{};
+
   // Block-message images: each record as its block messages of 45 bytes.
   ByteTable<Mem::PresetCount, 180> SyxPreset{};
   ByteTable<Mem::SongCount, 90> SyxSong{};

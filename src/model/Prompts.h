@@ -15,6 +15,11 @@ class Prompts {
   // starting in `folder`. An empty result means the user cancelled.
   virtual QString OpenFileName(const QString& fileType, const QString& folder) = 0;
   virtual QString SaveFileName(const QString& fileType, const QString& folder) = 0;
+  // Save / Discard / Cancel box about edits that closing would lose.
+  enum class SaveAnswer { Save, Discard, Cancel };
+  virtual SaveAnswer AskSaveChanges(const QString& text) = 0;
+  // Close / Cancel box before closing cuts a job short; true for Close.
+  virtual bool ConfirmClose(const QString& text) = 0;
 };
 
 Prompts& CurrentPrompts();

@@ -6,6 +6,7 @@
 #include <QMetaMethod>
 #include <QPushButton>
 #include <QSlider>
+#include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -127,6 +128,24 @@ TEST_F(ConnectForm, LabelsAlignmentAndButtonsDefaultMark) {
   EXPECT_EQ(page->size(), QSize(1150, 675));
   EXPECT_FALSE(page->autoFillBackground());
   EXPECT_EQ(page->focusPolicy(), Qt::NoFocus);
+}
+
+// Every button carries the default mark, so the focus needs a look of its
+// own: Tab from OPEN to NEW changes what both buttons show.
+TEST_F(ConnectForm, TabBetweenTwoButtonsChangesBoth) {
+  Page_Connect* page = main->Page_Connect1();
+  main->show();
+  main->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(main));
+  page->Slider1->setFocus();
+  QTest::keyClick(page->Slider1, Qt::Key_Tab);
+  ASSERT_TRUE(page->Btn_Open->hasFocus());
+  const QImage open = page->Btn_Open->grab().toImage();
+  const QImage unfocusedNew = page->Btn_New->grab().toImage();
+  QTest::keyClick(page->Btn_Open, Qt::Key_Tab);
+  ASSERT_TRUE(page->Btn_New->hasFocus());
+  EXPECT_NE(page->Btn_Open->grab().toImage(), open);
+  EXPECT_NE(page->Btn_New->grab().toImage(), unfocusedNew);
 }
 
 TEST_F(ConnectForm, ListsSliderAndTimers) {

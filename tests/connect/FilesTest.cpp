@@ -402,4 +402,55 @@ TEST_F(Files, FileSaveAfterAFailedLoadWritesTheReceivedBytes) {
   EXPECT_FALSE(page->FileSave(Page_Connect::SaveSource::Encoded));  // cancelled
 }
 
+TEST_F(Files, SaveAddsTheSuffixUnlessTheNameHasItInAnyCase) {
+  page->Btn_New->click();
+  const QByteArray image = EncodedImage();
+  const struct {
+    const char* typed;
+    const char* written;
+  } names[] = {
+      {"mybackup", "mybackup.syx"},
+      {"other.syx", "other.syx"},
+      {"third.SYX", "third.SYX"},
+      {"fourth.Syx", "fourth.Syx"},
+      {"fifth.syx.bak", "fifth.syx.bak.syx"},
+  };
+  QStringList expected;
+  for (const auto& n : names) {
+    SCOPED_TRACE(n.typed);
+    prompts.saveAnswers.push_back(Path(n.typed));
+    page->Btn_Save->click();
+    EXPECT_EQ(ReadAll(Path(n.written)), image);
+    expected << QString::fromLatin1(n.written);
+  }
+  expected.sort();
+  EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files, QDir::Name), expected);
+  EXPECT_TRUE(prompts.confirms.isEmpty());
+  EXPECT_TRUE(prompts.messages.isEmpty());
+}
+
+// The save dialog asked before replacing the name typed; a name that gains
+// the suffix may hit a file it never asked about.
+TEST_F(Files, ASuffixAddedOntoAnExistingFileAsksBeforeReplacingIt) {
+  page->Btn_New->click();
+  const QByteArray old("older contents");
+  WriteAll(Path("mybackup.syx"), old);
+
+  prompts.saveAnswers.push_back(Path("mybackup"));
+  page->Btn_Save->click();  // Cancel
+  EXPECT_EQ(prompts.confirms, QStringList{"\"mybackup.syx\" already exists.\nDo you want to replace it?"});
+  EXPECT_EQ(ReadAll(Path("mybackup.syx")), old);
+  EXPECT_FALSE(QFile::exists(Path("mybackup")));
+
+  prompts.confirmAnswers.push_back(true);
+  prompts.saveAnswers.push_back(Path("mybackup"));
+  page->Btn_Save->click();
+  EXPECT_EQ(ReadAll(Path("mybackup.syx")), EncodedImage());
+
+  // A name typed with its suffix was the dialog's to ask about.
+  prompts.saveAnswers.push_back(Path("mybackup.syx"));
+  page->Btn_Save->click();
+  EXPECT_EQ(prompts.confirms.size(), 2);
+}
+
 }  // namespace

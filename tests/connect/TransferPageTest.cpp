@@ -18,6 +18,8 @@
 #include "global/Page_Global.h"
 #include "link/SysExMessages.h"
 #include "support/AppFixture.h"
+#include "support/FirmwareLines.h"
+#include "support/MemoryImages.h"
 #include "support/ScriptedPrompts.h"
 #include "support/SimulatedUnitKit.h"
 
@@ -90,12 +92,21 @@ class TransferPageTest : public AppFixture {
     return on;
   }
   bool MemoryIsTheUnits() const { return unit->MemoryMatches(Module1); }
+  // A firmware file holding `bytes`, for the FIRMWARE dialog to answer with.
+  QString FirmwareFile(const QByteArray& bytes) {
+    const QString path = dir.filePath(QStringLiteral("tavrin.syx"));
+    QFile f(path);
+    EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+    EXPECT_EQ(f.write(bytes), bytes.size());
+    return path;
+  }
   QString Status() const { return main->Label_Connect()->text(); }
 
   std::shared_ptr<SimulatedUnit> unit;
   SimulatedUnitKit* kit = nullptr;
   Page_Connect* page = nullptr;
   ScriptedPrompts prompts;
+  QTemporaryDir dir;
 };
 
 const QString kConnected = QStringLiteral("S/N A120834  v2.05 is connected ...");
@@ -239,20 +250,13 @@ TEST_F(TransferPageTest, ShortJobsOnTheRealTimers) {
 }
 
 TEST_F(TransferPageTest, FirmwareThenUpdateFromTheButtons) {
-  QTemporaryDir dir;
-  ASSERT_TRUE(dir.isValid());
-  const QString path = dir.filePath(QStringLiteral("tavrin.syx"));
   QByteArray line(20, 0x22);
   line[0] = static_cast<char>(0xF0);
   line[19] = static_cast<char>(0xF7);
   QByteArray last = line;
   last[13] = '0';
   last[14] = '1';
-  {
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(line + line + last + line);
-  }
+  const QString path = FirmwareFile(line + line + last + line);
   unit->FirmwareMode = true;
   ASSERT_FALSE(page->Btn_Update->isEnabled());
   prompts.openAnswers = {path};
@@ -307,15 +311,7 @@ TEST_F(TransferPageTest, EachJobStartsAtTheSpeedOfTheSlider) {
 // FIRMWARE and UPDATE need both ports: after SEARCH, one chosen port is not
 // enough for either.
 TEST_F(TransferPageTest, FirmwareAndUpdateRefuseOnePortAlone) {
-  QTemporaryDir dir;
-  ASSERT_TRUE(dir.isValid());
-  const QString path = dir.filePath(QStringLiteral("tavrin.syx"));
-  {
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(QByteArray::fromHex("f0112233f7f0445566f7"));
-  }
-  prompts.openAnswers = {path};
+  prompts.openAnswers = {FirmwareFile(QByteArray::fromHex("f0112233f7f0445566f7"))};
   Click(page->Btn_Firmware);
   ASSERT_TRUE(page->Btn_Update->isEnabled());
   unit->FirmwareMode = true;
@@ -353,6 +349,143 @@ TEST_F(TransferPageTest, JobDuringTheCopyAnimationKeepsTheRealStatus) {
   for (int tick = 0; tick < 100 && global->Timer1->isActive(); ++tick) global->Timer1_Action();
   page->Tmr_Disp_Action();
   EXPECT_EQ(main->Label_Connect()->text(), connected);
+}
+
+// Closing asks nothing when the images are what the unit holds: after a
+// LOAD, a DUMP of all data, or a DUMP of an area for the records it sent.
+TEST_F(TransferPageTest, ClosingAfterLoadOrDumpAsksOnlyAboutWhatTheUnitLacks) {
+  Connect();
+  Click(page->Btn_Load);
+  ASSERT_TRUE(RunJob());
+  EXPECT_TRUE(main->close());
+
+  // An edit inside the area and one outside it; after the area's DUMP only
+  // the one outside is left, and undoing it by hand leaves nothing.
+  const struct {
+    const char* area;
+    int areaRow, fromRow, toRow;
+    Byte* inside;
+    Byte* inside2;
+  } areas[] = {
+      {"PRESET", 1, 3, 2, &Module1.DataPreset[5][112], &Module1.DataPreset[3][0]},
+      {"SONG", 2, 10, 0, &Module1.DataSong[10][0], &Module1.DataSong[10][63]},
+      {"SET", 3, 59, 0, &Module1.DataSet[59][127], &Module1.DataSet[59][5]},
+      {"SWITCH", 4, 1, 1, &Module1.DataSwitch[29][3], &Module1.DataPageTitle[20]},
+      {"GLOBAL", 5, -1, -1, &Module1.DataGlobal[9], &Module1.DataGlobal[0]},
+  };
+  for (const auto& a : areas) {
+    SCOPED_TRACE(a.area);
+    Byte& outside = a.areaRow == 1 ? Module1.DataSong[0][0] : Module1.DataPreset[0][0];
+    const Byte was = outside;
+    outside = static_cast<Byte>(was ^ 1);
+    *a.inside = static_cast<Byte>(*a.inside ^ 1);
+    *a.inside2 = static_cast<Byte>(*a.inside2 ^ 2);
+    Choose(page->CB_Area1, a.areaRow);
+    if (a.fromRow >= 0) {
+      Choose(page->CB_Area2, a.fromRow);
+      Choose(page->CB_Area3, a.toRow);
+    }
+    prompts.confirmAnswers = {true};
+    Click(page->Btn_Dump);
+    ASSERT_TRUE(RunJob());
+    ASSERT_EQ(prompts.messages.last(), "The Data has been successfully dumped.");
+
+    prompts.saveQuestions.clear();
+    EXPECT_FALSE(main->close());  // the edit outside: Cancel
+    EXPECT_EQ(prompts.saveQuestions.size(), 1);
+    outside = was;
+    EXPECT_TRUE(main->close());
+    EXPECT_EQ(prompts.saveQuestions.size(), 1);
+  }
+
+  Module1.DataSet[0][0] ^= 1;
+  Choose(page->CB_Area1, 0);
+  prompts.confirmAnswers = {true};
+  Click(page->Btn_Dump);
+  ASSERT_TRUE(RunJob());
+  prompts.saveQuestions.clear();
+  EXPECT_TRUE(main->close());
+  EXPECT_TRUE(prompts.saveQuestions.isEmpty());
+  EXPECT_TRUE(MemoryIsTheUnits());
+}
+
+// While LOAD, DUMP or UPDATE runs, closing first says so; Cancel lets the
+// job go on, closing anyway ends it as a vanished port would, without the
+// port's message and with the images as they were.
+TEST_F(TransferPageTest, ClosingDuringAJobAsksFirstAndEndsItQuietly) {
+  Connect();
+  prompts.openAnswers = {FirmwareFile(FirmwareLine(20).repeated(30) + FirmwareLine(20, true))};
+  Click(page->Btn_Firmware);
+  page->Tmr_Disp_Action();
+  Click(page->Btn_New);
+  page->Tmr_Disp_Action();
+  ASSERT_TRUE(page->Btn_Dump->isEnabled());
+
+  const struct {
+    const char* job;
+    QPushButton* button;
+    const char* says;
+  } jobs[] = {
+      {"LOAD", page->Btn_Load, "loaded from the TAVRIN"},
+      {"DUMP", page->Btn_Dump, "partly written"},
+      {"UPDATE", page->Btn_Update, "half-flashed"},
+  };
+  for (const auto& j : jobs) {
+    SCOPED_TRACE(j.job);
+    unit->FirmwareMode = j.button == page->Btn_Update;
+    const auto images = MemoryImages::Snapshot();
+    const auto enabled = Enabled();
+    const QString status = Status();
+    prompts.confirmAnswers = {true};
+    prompts.messages.clear();
+    prompts.closeQuestions.clear();
+    Click(j.button);
+    for (int tick = 0; tick < 20; ++tick) {
+      if (page->Tmr_Tx->isActive()) page->Tmr_Tx_Action();
+      else page->Tmr_Rx_Action();
+    }
+    ASSERT_TRUE(page->Locked());
+
+    EXPECT_FALSE(main->close());  // Cancel: the job goes on
+    ASSERT_EQ(prompts.closeQuestions.size(), 1);
+    EXPECT_TRUE(prompts.closeQuestions[0].contains(QLatin1String(j.says))) << prompts.closeQuestions[0].toStdString();
+    EXPECT_TRUE(prompts.closeQuestions[0].endsWith("Do you want to close anyway?"));
+    EXPECT_TRUE(page->Locked());
+    EXPECT_TRUE(page->Tmr_Tx->isActive() || page->Tmr_Rx->isActive());
+
+    prompts.closeAnswers = {true};
+    EXPECT_TRUE(main->close());
+    EXPECT_FALSE(page->Locked());
+    for (QTimer* t : {page->Tmr_Tx, page->Tmr_Rx, page->Tmr_Err, page->Tmr_Disp}) EXPECT_FALSE(t->isActive());
+    EXPECT_EQ(Enabled(), enabled);
+    EXPECT_EQ(Status(), status);
+    EXPECT_EQ(main->Label_Percent()->text(), "");
+    EXPECT_TRUE(prompts.messages.isEmpty()) << prompts.messages.join('|').toStdString();
+    EXPECT_EQ(MemoryImages::Snapshot(), images);
+    EXPECT_TRUE(prompts.saveQuestions.isEmpty());
+  }
+
+  // With an edit left unsaved, the job ends first, then the edit is asked
+  // about; Cancel there keeps the window, with the job already ended.
+  Module1.DataGlobal[3] ^= 1;
+  prompts.confirmAnswers = {true};
+  Click(page->Btn_Dump);
+  page->Tmr_Tx_Action();
+  prompts.closeAnswers = {true};
+  prompts.saveChangesAnswers = {Prompts::SaveAnswer::Cancel};
+  EXPECT_FALSE(main->close());
+  EXPECT_EQ(prompts.saveQuestions.size(), 1);
+  EXPECT_FALSE(page->Locked());
+  EXPECT_FALSE(page->Tmr_Rx->isActive());
+
+  // A CONNECT leaves nothing half done: it ends without a question.
+  Module1.DataGlobal[3] ^= 1;
+  prompts.closeQuestions.clear();
+  Click(page->Btn_Connect);
+  ASSERT_TRUE(page->Locked());
+  EXPECT_TRUE(main->close());
+  EXPECT_TRUE(prompts.closeQuestions.isEmpty());
+  EXPECT_FALSE(page->Locked());
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -453,6 +454,82 @@ TEST_F(FormFixture, TitleFieldsReportUserEditsOnly) {
   EXPECT_EQ(field->text(), "Lead");
   field->undo();
   EXPECT_EQ(edits, 4);
+}
+
+// Pixels of the focus ring's colour in what `w` shows now.
+int FocusInkPixels(QWidget* w) {
+  const QImage image = w->grab().toImage().convertToFormat(QImage::Format_RGB32);
+  int count = 0;
+  for (int y = 0; y < image.height(); ++y)
+    for (int x = 0; x < image.width(); ++x)
+      if (QColor(image.pixel(x, y)) == kFocusInk) ++count;
+  return count;
+}
+
+const FormRow kFocusForm[] = {
+    {"Default", FormKind::Button, nullptr, {10, 10, 90, 28}, "NEW", {"Arial", 12, true, true}, Qt::AlignLeft, 1},
+    {"Plain", FormKind::Button, nullptr, {110, 10, 90, 28}, "OPEN", {"Arial", 12, true, true}},
+    {"Check", FormKind::CheckBox, nullptr, {210, 14, 20, 20}},
+    {"List", FormKind::ListBox, nullptr, {10, 50, 200, 120}, "", kList},
+    {"Combo", FormKind::ComboBox, nullptr, {220, 50, 110, 22}, "", kList},
+    {"Menu", FormKind::PopupMenu, nullptr, {340, 50, 110, 22}, "", kList},
+};
+
+// Tab moves a ring of the focus colour from control to control: the one
+// left shows as before, the one reached changes, default button or not.
+TEST_F(FormFixture, TabMovesTheFocusRingThroughButtonsCheckBoxesAndLists) {
+  const std::vector<QObject*> made = BuildForm(window.get(), kFocusForm);
+  Get<QListWidget>("List")->addItems({"  one", "  two"});
+  Get<QComboBox>("Combo")->addItems({" A", " B"});
+  Get<QComboBox>("Menu")->addItems({" C", " D"});
+  ChainTabOrder(window.get(), {"Default", "Plain", "Check", "List", "Combo", "Menu"});
+  Show();
+  std::vector<QWidget*> controls;
+  std::vector<QImage> plain;
+  for (QObject* o : made) {
+    controls.push_back(static_cast<QWidget*>(o));
+    plain.push_back(controls.back()->grab().toImage());
+    EXPECT_EQ(FocusInkPixels(controls.back()), 0) << o->objectName().toStdString();
+  }
+  ASSERT_TRUE(Get<QPushButton>("Default")->isDefault());
+
+  controls.back()->setFocus();
+  for (std::size_t i = 0; i < controls.size(); ++i) {
+    QWidget* from = QApplication::focusWidget();
+    ASSERT_NE(from, nullptr);
+    QTest::keyClick(from, Qt::Key_Tab);
+    QWidget* now = controls[i];
+    SCOPED_TRACE(now->objectName().toStdString());
+    ASSERT_TRUE(now->hasFocus());
+    EXPECT_NE(now->grab().toImage(), plain[i]);
+    EXPECT_GT(FocusInkPixels(now), 0);
+    const std::size_t left = (i + controls.size() - 1) % controls.size();
+    EXPECT_EQ(controls[left]->grab().toImage(), plain[left]);
+  }
+}
+
+TEST_F(FormFixture, ClicksAloneAndDisabledControlsShowNoRing) {
+  BuildForm(window.get(), kFocusForm);
+  Show();
+  auto* plain = Get<QPushButton>("Plain");
+  auto* list = Get<QListWidget>("List");
+  QTest::mouseClick(plain, Qt::LeftButton);
+  ASSERT_TRUE(plain->hasFocus());
+  EXPECT_EQ(FocusInkPixels(plain), 0);
+  QTest::mouseClick(list->viewport(), Qt::LeftButton);
+  ASSERT_TRUE(list->hasFocus());
+  EXPECT_EQ(FocusInkPixels(list), 0);
+
+  // Once the keyboard has moved the focus, the ring shows; a control that
+  // is disabled gives the focus up and its ring with it.
+  QTest::keyClick(list, Qt::Key_Backtab);
+  ASSERT_TRUE(Get<QCheckBox>("Check")->hasFocus());
+  QTest::keyClick(Get<QCheckBox>("Check"), Qt::Key_Backtab);
+  ASSERT_TRUE(plain->hasFocus());
+  EXPECT_GT(FocusInkPixels(plain), 0);
+  plain->setEnabled(false);
+  EXPECT_FALSE(plain->hasFocus());
+  EXPECT_EQ(FocusInkPixels(plain), 0);
 }
 
 }  // namespace

@@ -31,21 +31,34 @@ class ScriptedPrompts : public Prompts {
     folders << folder;
     return Take(saveAnswers);
   }
+  SaveAnswer AskSaveChanges(const QString& text) override {
+    saveQuestions << text;
+    return Take(saveChangesAnswers, SaveAnswer::Cancel);
+  }
+  bool ConfirmClose(const QString& text) override {
+    closeQuestions << text;
+    return Take(closeAnswers, false);
+  }
 
   // Answers, used in order; when none is left a question is cancelled.
   std::deque<bool> confirmAnswers;
   std::deque<QString> openAnswers;
   std::deque<QString> saveAnswers;
+  std::deque<SaveAnswer> saveChangesAnswers;
+  std::deque<bool> closeAnswers;
   // What was shown.
   QStringList messages;
   QStringList confirms;
   QStringList fileTypes;
   QStringList folders;  // where each file dialog started
+  QStringList saveQuestions;   // Save / Discard / Cancel
+  QStringList closeQuestions;  // Close / Cancel during a job
 
  private:
-  static QString Take(std::deque<QString>& answers) {
-    if (answers.empty()) return QString();
-    QString a = answers.front();
+  template <typename T>
+  static T Take(std::deque<T>& answers, T cancelled = T()) {
+    if (answers.empty()) return cancelled;
+    T a = answers.front();
     answers.pop_front();
     return a;
   }

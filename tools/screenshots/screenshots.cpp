@@ -139,6 +139,8 @@ class DemoPrompts : public Prompts {
   bool Confirm(const QString&) override { return true; }
   QString OpenFileName(const QString&, const QString&) override { return file_; }
   QString SaveFileName(const QString&, const QString&) override { return QString(); }
+  SaveAnswer AskSaveChanges(const QString&) override { return SaveAnswer::Discard; }
+  bool ConfirmClose(const QString&) override { return true; }
 
   QStringList messages;
 
