@@ -225,7 +225,10 @@ ReceiveResult ReceiveMidiInput(MidiStream& input, SharedState& state, AnswerFilt
     if (read != 1) break;
     ++result.Events;
     const std::array<Byte, 4> raw = {event.RawData[0], event.RawData[1], event.RawData[2], event.RawData[3]};
-    if (filter && filter->Dropping && raw[0] == SysEx::Start) {
+    // F0 never stands inside a message: one still open lost its end (read
+    // away before a send, or cut off with the job that was receiving it), and
+    // this one is judged on its own rather than taken as that one's rest.
+    if (filter && raw[0] == SysEx::Start && state.ReadingSysEx == 1) {
       filter->Dropping = false;
       state.ReadingSysEx = 0;
     }

@@ -159,12 +159,14 @@ bool CanBeUnitAnswer(const Byte* bytes, int count, bool firmwareAck);
 
 // What reception lets into the buffers while a job runs: only messages that
 // CanBeUnitAnswer; every other message is dropped whole, from its first event
-// to its F7, whichever ticks its events come in, and counts for nothing.
+// to its F7, whichever ticks its events come in, and counts for nothing. An
+// event that starts with F0 always starts a message, since F0 never stands
+// inside one: a message still open then lost its end, and no other device's
+// message is ever taken as its rest.
 struct AnswerFilter {
   bool FirmwareAck = false;  // the job sends firmware lines
   // The rest of a dropped message is still to come. Only ever set while
-  // ReadingSysEx is 1; an event that starts with F0 ends it, since F0 never
-  // stands inside a message (the dropped one lost its end).
+  // ReadingSysEx is 1.
   bool Dropping = false;
 };
 

@@ -223,6 +223,34 @@ INSTANTIATE_TEST_SUITE_P(Jobs, ForeignTrafficTest,
                                   (std::get<1>(info.param) == Traffic::Burst ? "Burst" : "Stream");
                          });
 
+// A unit that stopped in the middle of a message (switched off, its cable
+// pulled) leaves it open when its job is given up. The next job's input
+// begins with other devices' messages: none of them is taken as that
+// message's rest, so every step is still answered at its first send.
+class AfterACutMessageTest : public JobRunTest, public ::testing::WithParamInterface<Job> {};
+
+TEST_P(AfterACutMessageTest, ForeignMessagesAreNoRestOfIt) {
+  const Job job = GetParam();
+  unit->Partial = -1;
+  unit->PartialBytes = 8;
+  engine->Btn_Connect_Action();
+  ASSERT_TRUE(host.RunJob(*engine));
+  ASSERT_EQ(host.messages, QStringList{"No Response !!!"});
+  ASSERT_EQ(Module1.ReadingSysEx, 1);
+  const int cutSends = unit->IdentityRequests;
+
+  unit->Partial = 0;
+  host.messages.clear();
+  unit->ForeignBurst = 1;
+  Start(job);
+  ASSERT_TRUE(host.RunJob(*engine));
+  ExpectDoneOnce(job, job == Job::Connect ? cutSends : 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Jobs, AfterACutMessageTest,
+                         ::testing::Values(Job::Connect, Job::Load, Job::Dump, Job::Update),
+                         [](const ::testing::TestParamInfo<Job>& info) { return JobName(info.param); });
+
 // The unit's own messages of the wrong kind still count: a MIDI thru that
 // sends every item request back ends the job after ten refusals.
 TEST_F(JobRunTest, UnitMessagesOfTheWrongKindAmongForeignOnesStillRefuse) {

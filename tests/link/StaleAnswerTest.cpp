@@ -260,8 +260,9 @@ TEST_P(SpreadAnswersTest, AreAllWaitedOutBeforeTheNextStep) {
   EXPECT_LE(wait, period + 2 * Module1.MidiSpeed);
   EXPECT_EQ(host.messages.size(), 1);
   EXPECT_TRUE(host.messages.front().contains(QStringLiteral("successfully")));
-  if (!c.firmware)
+  if (!c.firmware) {
     for (int item = 0; item < 10; ++item) EXPECT_EQ(unit->Record(0, item)[0], item + 1) << item;
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Jobs, SpreadAnswersTest,

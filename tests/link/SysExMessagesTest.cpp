@@ -2,6 +2,7 @@
 // the unit's answers, and how input events become received bytes.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <deque>
 #include <functional>
 
@@ -483,6 +484,35 @@ TEST_F(FilteredReceptionTest, StartOfAMessageEndsTheDropOfOneThatLostItsEnd) {
   EXPECT_FALSE(filter.Dropping);
   EXPECT_EQ(Module1.SysExCnt1, 3);
   EXPECT_EQ(TestFirmwareAck(Module1.BufferIn.data(), 3), AnswerState::Accepted);
+}
+
+// A message of the unit's may lose its end too: its rest read away before a
+// send, or the job over before it came. Another device's message behind it
+// is still dropped whole rather than taken as that rest, and the unit's next
+// message stands on its own.
+TEST_F(FilteredReceptionTest, ForeignMessageIsNoRestOfAnOpenMessage) {
+  struct Case {
+    const char* name;
+    Bytes open;  // what the open message gave before its end was lost
+  };
+  const Bytes cut = {0xF0, 0x00, 0x5E, 0x13, 0x02, 0x08, 0x41, 0x0C};
+  for (const Case& c : {Case{"its bytes read away", {}}, Case{"its bytes taken", cut}}) {
+    Module1.ResetToStart();
+    filter = AnswerFilter{};
+    Module1.ReadingSysEx = 1;
+    for (std::size_t i = 0; i < c.open.size(); ++i) Module1.BufferIn[i] = Module1.BufferInS[i] = c.open[i];
+    Module1.SysExCnt0 = Module1.SysExCnt1 = static_cast<std::int64_t>(c.open.size());
+    s.Add({0xF0, 0x7D, 0x01, 0x02});
+    s.Add({0x03, 0xF7, 0x00, 0x00});
+    s.Add({0xF0, 0x00, 0x5E, 0x13});
+    s.Add({0x04, 0xF7, 0x00, 0x00});
+    EXPECT_EQ(Receive().Foreign, 1) << c.name;
+    EXPECT_EQ(Module1.ReadingSysEx, 0) << c.name;
+    const auto n = c.open.size();
+    ASSERT_EQ(Module1.SysExCnt0, static_cast<std::int64_t>(n + 6)) << c.name;
+    EXPECT_TRUE(std::equal(c.open.begin(), c.open.end(), Module1.BufferInS.begin())) << c.name;
+    EXPECT_EQ(TestItemAck(Module1.BufferInS.data() + n, 6), AnswerState::Accepted) << c.name;
+  }
 }
 
 TEST_F(FilteredReceptionTest, FirmwareAckPassesOnlyDuringAFirmwareUpdate) {
