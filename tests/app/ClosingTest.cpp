@@ -60,6 +60,16 @@ class Closing : public AppFixture {
     connect->Btn_New->click();
   }
   QString Path(const char* name) const { return dir.filePath(QString::fromLatin1(name)); }
+  // Writes `bytes` as the file `name` and opens it through OPEN.
+  void OpenFile(const char* name, const QByteArray& bytes) {
+    QFile f(Path(name));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    ASSERT_EQ(f.write(bytes), bytes.size());
+    f.close();
+    if (Module1.ChkBitData == 1) prompts.confirmAnswers.push_back(true);
+    prompts.openAnswers.push_back(Path(name));
+    connect->Btn_Open->click();
+  }
 
  public:
   // The user's own acts on the pages, one of each kind.
@@ -134,14 +144,7 @@ TEST_F(Closing, NothingIsAskedWhileTheImagesMatchAFileOrNew) {
   PickPresetTempo(81);
   const QByteArray edited = MemoryImages::EncodedImage();
   New();
-  {
-    QFile f(Path("edited.syx"));
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    ASSERT_EQ(f.write(edited), edited.size());
-  }
-  prompts.confirmAnswers.push_back(true);
-  prompts.openAnswers.push_back(Path("edited.syx"));
-  connect->Btn_Open->click();
+  OpenFile("edited.syx", edited);
   ASSERT_TRUE(prompts.messages.isEmpty()) << prompts.messages.join('|').toStdString();
   EXPECT_EQ(MemoryImages::EncodedImage(), edited);
   EXPECT_TRUE(Close());
@@ -238,14 +241,8 @@ TEST_F(Closing, AFailedOpenLeavesTheEditsUnsaved) {
                {"checksum.syx", badChecksum, "Invalid - Checksum !!!"}};
   for (const auto& f : files) {
     SCOPED_TRACE(f.name);
-    QFile out(Path(f.name));
-    ASSERT_TRUE(out.open(QIODevice::WriteOnly));
-    ASSERT_EQ(out.write(f.bytes), f.bytes.size());
-    out.close();
     prompts.messages.clear();
-    prompts.confirmAnswers.push_back(true);
-    prompts.openAnswers.push_back(Path(f.name));
-    connect->Btn_Open->click();
+    OpenFile(f.name, f.bytes);
     ASSERT_EQ(prompts.messages.size(), 1);
     EXPECT_TRUE(prompts.messages[0].startsWith(QLatin1String(f.says))) << prompts.messages[0].toStdString();
     EXPECT_EQ(MemoryImages::Snapshot(), edited);
@@ -272,15 +269,7 @@ TEST_F(Closing, BrowsingEveryPageOfAnOpenedFileLeavesNothingToSave) {
     SCOPED_TRACE(seed);
     New();
     MemoryImages::FillRandom(seed);
-    const QByteArray file = MemoryImages::EncodedImage();
-    {
-      QFile f(Path("arbitrary.syx"));
-      ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-      ASSERT_EQ(f.write(file), file.size());
-    }
-    prompts.confirmAnswers.push_back(true);
-    prompts.openAnswers.push_back(Path("arbitrary.syx"));
-    connect->Btn_Open->click();
+    OpenFile("arbitrary.syx", MemoryImages::EncodedImage());
     ASSERT_TRUE(prompts.messages.isEmpty()) << prompts.messages.join('|').toStdString();
     const auto opened = MemoryImages::Snapshot();
 
