@@ -134,6 +134,12 @@ bool Page_Connect::FileSave(SaveSource source) {
   if (chosen.isEmpty()) return false;
   FileFolders::Remember(kImages, chosen);
   const QString name = WithSyxSuffix(chosen);
+  // A folder is nothing to replace: asking would only lead to a failed write.
+  if (QFileInfo(name).isDir()) {
+    CurrentPrompts().Message(
+        QStringLiteral("Can Not Save The File !!!\n\"%1\" is a folder.").arg(QFileInfo(name).fileName()));
+    return false;
+  }
   // The dialog asked before replacing the name it was given, not this one.
   if (name != chosen && QFileInfo::exists(name) &&
       !CurrentPrompts().Confirm(QStringLiteral("\"%1\" already exists.\nDo you want to replace it?")

@@ -60,6 +60,16 @@ class Closing : public AppFixture {
     connect->Btn_New->click();
   }
   QString Path(const char* name) const { return dir.filePath(QString::fromLatin1(name)); }
+  // Writes `bytes` as the file `name` and opens it through OPEN.
+  void OpenFile(const char* name, const QByteArray& bytes) {
+    QFile f(Path(name));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    ASSERT_EQ(f.write(bytes), bytes.size());
+    f.close();
+    if (Module1.ChkBitData == 1) prompts.confirmAnswers.push_back(true);
+    prompts.openAnswers.push_back(Path(name));
+    connect->Btn_Open->click();
+  }
 
  public:
   // The user's own acts on the pages, one of each kind.
@@ -96,6 +106,13 @@ class Closing : public AppFixture {
     main->Btn_Global()->click();
     PickRow(Module1.SelectGlobal_CB[1], 16);
   }
+  void CopySong() {
+    main->Btn_Global()->click();
+    PickRow(Module1.SelectCopy_CB[4], 10);   // song 11
+    PickRow(Module1.SelectCopy_CB[5], 479);  // onto song 480
+    prompts.confirmAnswers.push_back(true);
+    main->Page_Global1()->findChild<QPushButton*>(QStringLiteral("Btn_CopySong"))->click();
+  }
 
   static QPoint RowPoint(QListWidget* list, int row) {
     list->scrollToItem(list->item(row));
@@ -127,14 +144,7 @@ TEST_F(Closing, NothingIsAskedWhileTheImagesMatchAFileOrNew) {
   PickPresetTempo(81);
   const QByteArray edited = MemoryImages::EncodedImage();
   New();
-  {
-    QFile f(Path("edited.syx"));
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    ASSERT_EQ(f.write(edited), edited.size());
-  }
-  prompts.confirmAnswers.push_back(true);
-  prompts.openAnswers.push_back(Path("edited.syx"));
-  connect->Btn_Open->click();
+  OpenFile("edited.syx", edited);
   ASSERT_TRUE(prompts.messages.isEmpty()) << prompts.messages.join('|').toStdString();
   EXPECT_EQ(MemoryImages::EncodedImage(), edited);
   EXPECT_TRUE(Close());
@@ -153,6 +163,7 @@ TEST_F(Closing, AnEditOfEachKindIsAskedAboutAndCancelKeepsIt) {
       {"song slot", [](Closing& t) { t.PutPresetIntoSongSlot(); }},
       {"switch type", [](Closing& t) { t.PickSwitchType(); }},
       {"global setting", [](Closing& t) { t.PickGlobalSetting(); }},
+      {"song copy", [](Closing& t) { t.CopySong(); }},
   };
   for (const auto& e : edits) {
     SCOPED_TRACE(e.what);
@@ -213,6 +224,34 @@ TEST_F(Closing, ASaveThatDoesNotWriteKeepsTheWindowOpen) {
   EXPECT_TRUE(HasUnsavedEdits());
 }
 
+// An OPEN that fails leaves the image shown, edits and all: they are still
+// unsaved, whatever the refused file held.
+TEST_F(Closing, AFailedOpenLeavesTheEditsUnsaved) {
+  New();
+  PickPresetTempo(81);
+  const auto edited = MemoryImages::Snapshot();
+  const QByteArray image = MemoryImages::EncodedImage();
+  QByteArray badChecksum = image;
+  badChecksum[42] = static_cast<char>(badChecksum[42] ^ 1);  // the last data byte of the first block
+  const struct {
+    const char* name;
+    QByteArray bytes;
+    const char* says;
+  } files[] = {{"short.syx", image.left(image.size() - 1), "Invalid Data !!!"},
+               {"checksum.syx", badChecksum, "Invalid - Checksum !!!"}};
+  for (const auto& f : files) {
+    SCOPED_TRACE(f.name);
+    prompts.messages.clear();
+    OpenFile(f.name, f.bytes);
+    ASSERT_EQ(prompts.messages.size(), 1);
+    EXPECT_TRUE(prompts.messages[0].startsWith(QLatin1String(f.says))) << prompts.messages[0].toStdString();
+    EXPECT_EQ(MemoryImages::Snapshot(), edited);
+    prompts.saveQuestions.clear();
+    EXPECT_FALSE(Close());
+    EXPECT_EQ(prompts.saveQuestions, QStringList{kUnsaved});
+  }
+}
+
 TEST_F(Closing, AnEditUndoneByHandLeavesNothingToSave) {
   New();
   const int shown = main->Page_Preset1()->CB_BpmPreset()->currentIndex();
@@ -221,6 +260,56 @@ TEST_F(Closing, AnEditUndoneByHandLeavesNothingToSave) {
   PickPresetTempo(shown);
   EXPECT_TRUE(Close());
   EXPECT_TRUE(prompts.saveQuestions.isEmpty());
+}
+
+// Looking is not editing: a file of arbitrary bytes opened, then every page
+// shown and every list and switch clicked through, leaves nothing to save.
+TEST_F(Closing, BrowsingEveryPageOfAnOpenedFileLeavesNothingToSave) {
+  for (unsigned seed : {1u, 2u, 3u}) {
+    SCOPED_TRACE(seed);
+    New();
+    MemoryImages::FillRandom(seed);
+    OpenFile("arbitrary.syx", MemoryImages::EncodedImage());
+    ASSERT_TRUE(prompts.messages.isEmpty()) << prompts.messages.join('|').toStdString();
+    const auto opened = MemoryImages::Snapshot();
+
+    QTest::mouseClick(main->Btn_Preset(), Qt::LeftButton);
+    Page_Preset* preset = main->Page_Preset1();
+    for (int row : {1, 77, 639, 640, 0}) {
+      ClickRow(preset->LB_PresetList(), row);
+      for (int tab = 1; tab <= 4; ++tab) QTest::mouseClick(preset->Btn_Midi(tab), Qt::LeftButton);
+      for (int step = 0; step < 3; ++step) QTest::mouseClick(preset->Btn_Inc(), Qt::LeftButton);
+      QTest::mouseClick(preset->Btn_Dec(), Qt::LeftButton);
+    }
+
+    QTest::mouseClick(main->Btn_SongSet(), Qt::LeftButton);
+    Page_SongSet* songSet = main->Page_SongSet1();
+    for (int row : {3, 479, 0}) {
+      ClickRow(songSet->LB_Songlist, row);
+      for (int slot = 0; slot < songSet->LB_PresetInSong->count(); ++slot) ClickRow(songSet->LB_PresetInSong, slot);
+    }
+    for (int row : {7, 59, 0}) {
+      ClickRow(songSet->LB_Setlist, row);
+      for (int slot : {0, 23, 47}) ClickRow(songSet->LB_SongInSet, slot);
+    }
+
+    QTest::mouseClick(main->Btn_Switch(), Qt::LeftButton);
+    Page_Switch* sw = main->Page_Switch1();
+    for (int page = 0; page < 6; ++page) {
+      for (int k = 1; k <= 10; ++k)
+        QTest::mouseClick(sw->Control<Oval>(QStringLiteral("Sw%1").arg(k)), Qt::LeftButton);
+      QTest::mouseClick(sw->Control<QPushButton>(QStringLiteral("Btn_Inc")), Qt::LeftButton);
+    }
+    ASSERT_EQ(Module1.SwitchPgNr, 5);
+
+    QTest::mouseClick(main->Btn_Global(), Qt::LeftButton);
+    QTest::mouseClick(main->Btn_Option(), Qt::LeftButton);
+
+    EXPECT_EQ(MemoryImages::Snapshot(), opened);
+    EXPECT_FALSE(HasUnsavedEdits());
+    EXPECT_TRUE(Close());
+    EXPECT_TRUE(prompts.saveQuestions.isEmpty());
+  }
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
@@ -414,6 +415,8 @@ TEST_F(Files, SaveAddsTheSuffixUnlessTheNameHasItInAnyCase) {
       {"third.SYX", "third.SYX"},
       {"fourth.Syx", "fourth.Syx"},
       {"fifth.syx.bak", "fifth.syx.bak.syx"},
+      {"sixth.", "sixth.syx"},
+      {"seventh..", "seventh.syx"},
   };
   QStringList expected;
   for (const auto& n : names) {
@@ -451,6 +454,23 @@ TEST_F(Files, ASuffixAddedOntoAnExistingFileAsksBeforeReplacingIt) {
   prompts.saveAnswers.push_back(Path("mybackup.syx"));
   page->Btn_Save->click();
   EXPECT_EQ(prompts.confirms.size(), 2);
+}
+
+// A folder that the suffix leads to is not offered for replacing: the save
+// is refused at once and the folder left as it was.
+TEST_F(Files, ASuffixLeadingToAFolderIsRefusedWithoutAsking) {
+  page->Btn_New->click();
+  ASSERT_TRUE(QDir(dir.path()).mkdir("x.syx"));
+  for (const char* typed : {"x", "x.syx"}) {
+    SCOPED_TRACE(typed);
+    prompts.messages.clear();
+    prompts.saveAnswers.push_back(Path(typed));
+    EXPECT_FALSE(page->SaveEdit());
+    EXPECT_TRUE(prompts.confirms.isEmpty());
+    EXPECT_EQ(prompts.messages, QStringList{"Can Not Save The File !!!\n\"x.syx\" is a folder."});
+    EXPECT_TRUE(QFileInfo(Path("x.syx")).isDir());
+    EXPECT_TRUE(QDir(Path("x.syx")).isEmpty());
+  }
 }
 
 }  // namespace

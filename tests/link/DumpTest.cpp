@@ -1,9 +1,12 @@
 // DUMP: the whole memory image or one area, item by item with the unit's
 // acknowledgements, on the virtual clock against the simulated unit.
 #include <algorithm>
+#include <functional>
+#include <tuple>
 #include <utility>
 
 #include "TransferTestBase.h"
+#include "model/UnsavedEdits.h"
 
 namespace {
 
@@ -275,6 +278,48 @@ TEST_F(DumpTest, VanishedPortEndsTheJobWithCheckMidiDevice) {
   EXPECT_EQ(host.messages, QStringList{"Check MIDI Device !!!"});
   EXPECT_EQ(host.status, "S/N A120834  v2.05 is connected ...");
   EXPECT_FALSE(host.locked);
+}
+
+// Only a dump that ends well makes the editor's records the unit's: one that
+// is given up, loses its port or cannot send its end leaves them unsaved.
+TEST_F(DumpTest, OnlyADumpThatEndsWellCountsAsSaved) {
+  const struct {
+    const char* what;
+    DumpAreaRows area;
+    std::function<void()> fault;
+  } cases[] = {
+      {"silence, all data", {0, -1, -1}, [this] { unit->Silent = -1; }},
+      {"silence, songs", {2, 3, 4}, [this] { unit->Silent = -1; }},
+      {"vanished port, switch pages", {4, 0, 5}, [this] { kit->ReInitialize(); }},
+      {"dump end not sent, global", {5, -1, -1}, [] { Module1.MIDIOutput.reset(); }},
+  };
+  ASSERT_TRUE(HasUnsavedEdits());
+  // The copy of what lasts, whole.
+  const auto known = [] {
+    const SharedState& s = Module1;
+    return std::make_tuple(s.KnownPreset, s.KnownSong, s.KnownSet, s.KnownSwitch, s.KnownPageTitle, s.KnownGlobal);
+  };
+  const auto before = known();
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    unit->Silent = 0;
+    host.messages.clear();
+    host.confirmAnswers = {true};
+    host.area = c.area;
+    engine->Btn_Dump_Action();
+    host.FireNext(*engine);
+    c.fault();
+    ASSERT_TRUE(host.RunJob(*engine));
+    ASSERT_FALSE(host.messages.contains("The Data has been successfully dumped."));
+    EXPECT_TRUE(HasUnsavedEdits());
+    EXPECT_TRUE(known() == before);
+  }
+  unit->Silent = 0;
+  host.confirmAnswers = {true};
+  host.area = {0, -1, -1};
+  engine->Btn_Dump_Action();
+  ASSERT_TRUE(host.RunJob(*engine));
+  EXPECT_FALSE(HasUnsavedEdits());
 }
 
 // Page titles and global settings are one item each: an area dump sends it

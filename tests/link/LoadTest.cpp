@@ -1,8 +1,10 @@
 // LOAD: the whole memory item by item, with its counters, refusals,
 // time-outs and end, on the virtual clock against the simulated unit.
 #include <algorithm>
+#include <functional>
 
 #include "TransferTestBase.h"
+#include "model/UnsavedEdits.h"
 
 namespace {
 
@@ -337,6 +339,51 @@ TEST_F(LoadTest, VanishedPortEndsTheJobWithCheckMidiDevice) {
   EXPECT_EQ(host.fileChecks, 0);
   EXPECT_FALSE(host.locked);
   EXPECT_FALSE(host.Any());
+}
+
+// Only a LOAD that ends well makes the memory images the unit's: one whose
+// image fails the check, that gets no answer or loses its port leaves the
+// edits shown unsaved, whatever the unit sent.
+TEST_F(LoadTest, OnlyALoadThatEndsWellCountsAsSaved) {
+  Module1.ChkBitData = 1;
+  Module1.DataSet[7][9] = 3;
+  ASSERT_TRUE(HasUnsavedEdits());
+  const struct {
+    const char* what;
+    std::function<void()> fault;
+  } cases[] = {
+      {"the check fails",
+       [this] {
+         host.onFileCheck = [](QString& text) {
+           text = QStringLiteral("Invalid - Checksum !!!\n0 - 005 - 2");
+           return 1;
+         };
+       }},
+      {"silence", [this] { unit->Silent = -1; }},
+      {"vanished port", [this] { kit->ReInitialize(); }},
+  };
+  const auto checks = host.onFileCheck;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    unit->Silent = 0;
+    host.onFileCheck = checks;
+    host.messages.clear();
+    host.confirmAnswers = {true};
+    engine->Btn_Load_Action();
+    host.FireNext(*engine);
+    c.fault();
+    ASSERT_TRUE(host.RunJob(*engine));
+    ASSERT_FALSE(host.messages.contains("The Data has been successfully loaded."));
+    EXPECT_TRUE(HasUnsavedEdits());
+    EXPECT_EQ(Module1.DataSet[7][9], 3);
+  }
+  unit->Silent = 0;
+  host.onFileCheck = checks;
+  host.confirmAnswers = {true};
+  engine->Btn_Load_Action();
+  ASSERT_TRUE(host.RunJob(*engine));
+  EXPECT_TRUE(MemoryIsTheUnits());
+  EXPECT_FALSE(HasUnsavedEdits());
 }
 
 }  // namespace
