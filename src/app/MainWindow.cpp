@@ -234,8 +234,10 @@ void MainWindow::FillPictureTables() {
   Module1.SelectLpP_IMG = pictures(17, 14);
   Module1.SelectLpC_IMG = pictures(31, 14);
   Module1.SelectLpCP_IMG = pictures(45, 14);
-  Module1.SelectSg_IMG = pictures(59, 15);
-  Module1.SelectSgP_IMG = pictures(74, 14);
+  Module1.SelectSg_IMG = pictures(59, 17);
+  // Indexed like SelectSg_IMG; the blank joint shows as itself when selected.
+  Module1.SelectSgP_IMG = pictures(76, 16);
+  Module1.SelectSgP_IMG.insert(Module1.SelectSgP_IMG.begin() + 14, Pictures::sg14());
 }
 
 void MainWindow::IniOpen() {

@@ -95,9 +95,12 @@ const QStringList& AllNames() {
     list << "nMN" << "nST" << "nEM";
     for (const char* look : {"p", "c", "cp"})
       for (const auto& s : stems) list << QString::fromLatin1(look) + s;
-    for (int i = 0; i < 14; ++i) list << QStringLiteral("Sg%1").arg(i, 2, 10, QLatin1Char('0'));
-    list << "sg14";
-    for (int i = 0; i < 14; ++i) list << QStringLiteral("SgP%1").arg(i, 2, 10, QLatin1Char('0'));
+    // Joints are numbered 0 to 16; 14 is the blank one, sg14, which has no
+    // highlighted form.
+    for (int i = 0; i < 17; ++i)
+      list << (i == 14 ? QStringLiteral("sg14") : QStringLiteral("Sg%1").arg(i, 2, 10, QLatin1Char('0')));
+    for (int i = 0; i < 17; ++i)
+      if (i != 14) list << QStringLiteral("SgP%1").arg(i, 2, 10, QLatin1Char('0'));
     list << "Logo" << "nIN";
     return list;
   }();

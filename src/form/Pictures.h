@@ -8,7 +8,7 @@
 class QPixmap;
 
 #define TAVRIN_LOOP_ELEMENTS(X) X(L1) X(L2) X(L3) X(L4) X(L5) X(L6) X(L7) X(VL) X(OL) X(OR) X(BM) X(VA) X(VB) X(VS)
-#define TAVRIN_JOINT_NUMBERS(X) X(00) X(01) X(02) X(03) X(04) X(05) X(06) X(07) X(08) X(09) X(10) X(11) X(12) X(13)
+#define TAVRIN_JOINT_NUMBERS(X) X(00) X(01) X(02) X(03) X(04) X(05) X(06) X(07) X(08) X(09) X(10) X(11) X(12) X(13) X(15) X(16)
 
 namespace Pictures {
 
@@ -22,7 +22,7 @@ const QPixmap* Get(const QString& name);
 // no twin, the picture itself. Twins are read once, like the pictures.
 const QPixmap& ForPixelRatio(const QPixmap& picture, qreal ratio);
 
-// All 90 picture names of the catalogue, in the order the open operation
+// All 94 picture names of the catalogue, in the order the open operation
 // loads them, followed by "Logo" and "nIN".
 const QStringList& AllNames();
 

@@ -263,7 +263,7 @@ class GridPass {
         ps_ = 1;
         ParallelCarry(c);
       }
-      Joint(1, c, choice);
+      UpperJoint(c, choice);
     } else if (held) {
       int choice;
       if (MMix(mm_)) {
@@ -288,9 +288,9 @@ class GridPass {
         ps_ = 0;
         ParallelCarry(c);
       }
-      Joint(1, c, choice);
+      UpperJoint(c, choice);
     } else if (pc_ == OR) {
-      Joint(1, c, ps_ == 1 ? 12 : 4);
+      UpperJoint(c, ps_ == 1 ? 12 : 4);
       Loop(1, c, OR);
       end_ = 1;
     }
@@ -327,13 +327,34 @@ class GridPass {
     if (CodeOf(o_.At(1, c + 1)) == Empty) {
       parSkip_ = 1;
       mainSkip_ = 1;
+    } else {
+      mergeColumn_ = c + 1;
+      mergeJoint_ = j1;
     }
+  }
+
+  // The branch up into the upper row (4, 5) of a column whose upper joint a
+  // mix end has just drawn as its merge (9, 10, 11) would cut the merge's
+  // stroke from the left; the two are drawn as one. A stereo merge needs VS
+  // in that column's main row and a stereo branch needs L6 there, so the two
+  // never meet stereo on both sides.
+  void UpperJoint(int c, int k) {
+    if (c == mergeColumn_ && (k == 4 || k == 5)) {
+      if (mergeJoint_ == 11)
+        k = StereoMergeAndBranch;
+      else
+        k = k == 5 ? MergeAndStereoBranch : MergeAndBranch;
+    }
+    Joint(1, c, k);
   }
 
   const LoopOrder& o_;
   const int r1_, r2_, r3_;
   LoopGrid& g_;
   int ms_ = 0, ps_ = 0, mixOpen_ = 0, end_ = 0, mainSkip_ = 0, parSkip_ = 0;
+  // The column after a mix end that its own step draws, and the merge joint
+  // the mix end put above it.
+  int mergeColumn_ = -1, mergeJoint_ = 0;
   int mb_ = 0, pb_ = 0, mc_ = 0, mm_ = 0, pc_ = 0, pm_ = 0, nmc_ = 0, npc_ = 0, pmc_ = 0, ppm_ = 0;
 };
 
@@ -354,6 +375,10 @@ LoopGrid ComputeLoopGrid(const LoopOrder& order, const StereoSettings& settings)
   return g;
 }
 
+namespace {
+bool IsJointPicture(int code) { return (code >= 0 && code <= 13) || code == 15 || code == 16; }
+}  // namespace
+
 PictureRef NormalPicture(int kind, int code) {
   if (kind == 0 || kind == 1) {
     if (code >= 0 && code <= 15) return {PictureTable::LpN, code};
@@ -361,7 +386,7 @@ PictureRef NormalPicture(int kind, int code) {
     return {PictureTable::LpN, 16};  // nEM
   }
   if (kind == 2 || kind == 3) {
-    if (code >= 0 && code <= 13) return {PictureTable::Sg, code};
+    if (IsJointPicture(code)) return {PictureTable::Sg, code};
     return {PictureTable::Sg, 14};  // sg14
   }
   return {};
@@ -374,7 +399,7 @@ PictureRef HighlightPicture(int kind, int code) {
     return {};
   }
   if (kind == 2 || kind == 3) {
-    if (code >= 0 && code <= 13) return {PictureTable::SgP, code};
+    if (IsJointPicture(code)) return {PictureTable::SgP, code};
   }
   return {};
 }

@@ -13,6 +13,15 @@ namespace Loop {
 // Picture code recorded for a cell that the redraw left blank (nEM, sg14).
 constexpr int NoPicture = 32;
 
+// The upper-row joint of a column that both ends a mix region (the merge
+// down into the main row) and opens the next region or holds the outputs
+// (the branch up out of it) carries both: in from the left, out to the
+// right and down. Each stroke keeps the form the merge or the branch alone
+// would have drawn.
+constexpr int MergeAndBranch = 7;
+constexpr int StereoMergeAndBranch = 15;
+constexpr int MergeAndStereoBranch = 16;
+
 // Real1..Real3: the three stereo settings, each cleared where the order does
 // not allow a stereo connection of loop 5's return, loop 6's return or
 // loop 6's send. Leaves OrderEnd and the region bounds in `work`.
@@ -33,7 +42,8 @@ ClickTable CheckClickEnable(const LoopOrder& order);
 //  drawLp[row][column]: 0..15 = SelectLpN_IMG index (element, 14 nMN, 15 nST),
 //                       16..29 = SelectLpC_IMG index + 16 (carry-over look),
 //                       32 = nothing drawn (the cell shows nEM).
-//  drawSg[row][column]: SelectSg_IMG index 0..13, or 32 (the cell shows sg14).
+//  drawSg[row][column]: SelectSg_IMG index 0..13, 15 or 16, or 32 (the cell
+//                       shows sg14).
 // Column 11 has no cell on screen: whatever would fall into it is clipped and
 // stays 32. Row 0 is the main row, row 1 the parallel row.
 struct LoopGrid {

@@ -114,13 +114,21 @@ TEST_F(StartState, PictureTablesHoldTheCatalogue) {
   EXPECT_EQ(Module1.SelectLpP_IMG.size(), 14u);
   EXPECT_EQ(Module1.SelectLpC_IMG.size(), 14u);
   EXPECT_EQ(Module1.SelectLpCP_IMG.size(), 14u);
-  EXPECT_EQ(Module1.SelectSg_IMG.size(), 15u);
-  EXPECT_EQ(Module1.SelectSgP_IMG.size(), 14u);
+  EXPECT_EQ(Module1.SelectSg_IMG.size(), 17u);
+  EXPECT_EQ(Module1.SelectSgP_IMG.size(), 17u);
   EXPECT_EQ(Module1.SelectLpN_IMG[0], Pictures::nL1());
   EXPECT_EQ(Module1.SelectLpN_IMG[16], Pictures::nEM());
   EXPECT_EQ(Module1.SelectLpCP_IMG[13], Pictures::cpVS());
   EXPECT_EQ(Module1.SelectSg_IMG[14], Pictures::sg14());
   EXPECT_EQ(Module1.SelectSgP_IMG[13], Pictures::SgP13());
+  // Both joint tables are indexed by the recorded joint code, past the blank.
+  EXPECT_EQ(Module1.SelectSg_IMG[7], Pictures::Sg07());
+  EXPECT_EQ(Module1.SelectSg_IMG[15], Pictures::Sg15());
+  EXPECT_EQ(Module1.SelectSg_IMG[16], Pictures::Sg16());
+  EXPECT_EQ(Module1.SelectSgP_IMG[7], Pictures::SgP07());
+  EXPECT_EQ(Module1.SelectSgP_IMG[14], Pictures::sg14());
+  EXPECT_EQ(Module1.SelectSgP_IMG[15], Pictures::SgP15());
+  EXPECT_EQ(Module1.SelectSgP_IMG[16], Pictures::SgP16());
   for (const auto* table : {&Module1.SelectLpN_IMG, &Module1.SelectLpP_IMG, &Module1.SelectLpC_IMG,
                             &Module1.SelectLpCP_IMG, &Module1.SelectSg_IMG, &Module1.SelectSgP_IMG})
     for (const QPixmap* p : *table) EXPECT_NE(p, nullptr);

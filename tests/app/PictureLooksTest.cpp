@@ -32,6 +32,13 @@ const Look kLooks[] = {
     {"Sg09", {{0, 35}, {12, 69}}, {{23, 35}, {12, 2}}},
     // a split ending into a stereo input: mono in from the left and from above, stereo out
     {"Sg06", {{0, 35}, {12, 0}, {23, 32}, {23, 37}}, {{12, 69}}},
+    // the upper row ends and opens again in one column: in from the left,
+    // out to the right and down to the bottom edge, nothing up; each stroke
+    // mono (one line) or stereo (two) as the merge and the branch it joins
+    {"Sg07", {{0, 35}, {23, 35}, {12, 69}, {12, 50}},
+     {{0, 32}, {0, 37}, {23, 32}, {23, 37}, {9, 69}, {14, 69}, {12, 2}, {12, 20}}},
+    {"Sg15", {{0, 32}, {0, 37}, {23, 35}, {9, 69}, {14, 69}}, {{0, 29}, {0, 41}, {23, 32}, {23, 37}, {12, 2}, {12, 20}}},
+    {"Sg16", {{0, 35}, {23, 32}, {23, 37}, {9, 69}, {14, 69}}, {{0, 32}, {0, 37}, {23, 29}, {23, 41}, {12, 2}, {12, 20}}},
     // loop cells: the line crosses the whole cell at y 25
     {"nL1", {{0, 25}, {35, 25}}, {{0, 10}}},
     {"nMN", {{0, 25}, {35, 25}}, {{18, 10}, {18, 40}}},
@@ -60,7 +67,7 @@ TEST(PictureLooks, StrokesReachTheEdgesTheirNeighboursStartAt) {
 }
 
 TEST(PictureLooks, SelectedJointShowsTheSameStrokesInTheSelectionColour) {
-  for (int n = 0; n < 14; ++n) {
+  for (int n : {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 15, 16}) {
     const QString num = QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0'));
     const QImage normal = Pictures::Get("Sg" + num)->toImage();
     const QImage selected = Pictures::Get("SgP" + num)->toImage();

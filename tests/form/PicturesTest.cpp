@@ -15,7 +15,7 @@ class PictureCatalogue : public ::testing::Test {
 };
 
 TEST_F(PictureCatalogue, EveryPictureIsInTheResources) {
-  ASSERT_EQ(Pictures::AllNames().size(), 90);
+  ASSERT_EQ(Pictures::AllNames().size(), 94);
   for (const QString& name : Pictures::AllNames())
     EXPECT_NE(Pictures::Get(name), nullptr) << name.toStdString();
 }

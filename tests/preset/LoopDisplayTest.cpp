@@ -148,7 +148,10 @@ TEST(LoopGridPictures, WorkedExamples) {
 
 // A merge draws the plain follower of a mix region itself; a column with
 // something in its parallel row right after the mix end is drawn by its own
-// step, so nothing there that a click can select stays blank.
+// step, so nothing there that a click can select stays blank. Its upper
+// joint carries both the merge coming in from the left and the branch going
+// out to the right (7, or 15 / 16 where the merge or the branch is stereo),
+// so the mix region's upper line does not stop short of it.
 TEST(LoopGridPictures, TheColumnAfterAMixEndIsDrawnWhenItsParallelRowHoldsSomething) {
   struct Case {
     const char* what;
@@ -160,15 +163,25 @@ TEST(LoopGridPictures, TheColumnAfterAMixEndIsDrawnWhenItsParallelRowHoldsSometh
       // LOOP 6 SEND stereo: the open split region at VA holds L5 above it.
       {"open split region right after a mix end", Order({12, 32, 5, 27, 8}, {15, 14, 46, 4, 9}), Settings(0, 0, 1),
        "12 0 5 11 8 32 32 32 32 32 32 32", "32 14 14 4 9 32 32 32 32 32 32 32", "12 0 12 0 12 32 32 32 32 32 32 32",
-       "32 4 12 4 12 32 32 32 32 32 32 32"},
+       "32 4 12 7 12 32 32 32 32 32 32 32"},
       // Two one-column mix regions side by side, VA moved up into the second.
       {"mix region right after a mix end", Order({0, 33, 46, 12, 8}, {15, 46, 43, 15, 9}), Settings(0, 0, 0),
        "0 1 14 12 8 32 32 32 32 32 32 32", "32 14 11 32 9 32 32 32 32 32 32 32", "12 0 0 0 0 32 32 32 32 32 32 32",
-       "32 4 4 9 4 32 32 32 32 32 32 32"},
+       "32 4 7 9 4 32 32 32 32 32 32 32"},
       // The outputs right after a mix end: OR is drawn and ends the pass.
       {"outputs right after a mix end", Order({0, 1, 34, 8}, {15, 15, 46, 9}), Settings(0, 0, 0),
        "0 1 2 8 32 32 32 32 32 32 32 32", "32 32 14 9 32 32 32 32 32 32 32 32", "12 12 0 0 32 32 32 32 32 32 32 32",
-       "32 32 4 4 32 32 32 32 32 32 32 32"},
+       "32 32 4 7 32 32 32 32 32 32 32 32"},
+      // L2 above L5 mixes back before L6, which opens a stereo mix at once
+      // (LOOP 6 RETURN and SEND stereo): a mono merge, a stereo branch.
+      {"stereo branch right after a mono mix end", Order({0, 36, 37, 13, 8}, {15, 33, 46, 15, 9}), Settings(0, 1, 1),
+       "0 4 5 13 8 32 32 32 32 32 32 32", "32 1 14 32 9 32 32 32 32 32 32 32", "12 0 0 8 1 32 32 32 32 32 32 32",
+       "32 4 16 10 4 32 32 32 32 32 32 32"},
+      // A stereo mix at L6 behind a stereo L5 ends into VS, which opens an
+      // open split region: a stereo merge, a mono branch.
+      {"mono branch right after a stereo mix end", Order({0, 4, 37, 29, 8}, {15, 15, 46, 14, 9}), Settings(1, 1, 1),
+       "0 4 5 13 8 32 32 32 32 32 32 32", "32 32 15 14 9 32 32 32 32 32 32 32", "12 12 3 1 12 32 32 32 32 32 32 32",
+       "32 32 5 15 12 32 32 32 32 32 32 32"},
       // A plain follower is still drawn by the merge alone.
       {"plain VS after a mix end", Order({0, 1, 34, 13, 8}, {15, 15, 46, 15, 9}), Settings(0, 0, 0),
        "0 1 2 13 8 32 32 32 32 32 32 32", "32 32 14 32 9 32 32 32 32 32 32 32", "12 12 0 0 1 32 32 32 32 32 32 32",
@@ -274,6 +287,13 @@ TEST(LoopGridPictures, PictureReferences) {
   EXPECT_EQ(HighlightPicture(0, 29).table, PictureTable::LpCP);
   EXPECT_EQ(HighlightPicture(2, 13).table, PictureTable::SgP);
   EXPECT_EQ(HighlightPicture(2, NoPicture).table, PictureTable::None);
+  for (int joint : {MergeAndBranch, StereoMergeAndBranch, MergeAndStereoBranch}) {
+    EXPECT_EQ(NormalPicture(3, joint).table, PictureTable::Sg);
+    EXPECT_EQ(NormalPicture(3, joint).index, joint);
+    EXPECT_EQ(HighlightPicture(3, joint).table, PictureTable::SgP);
+    EXPECT_EQ(HighlightPicture(3, joint).index, joint);
+  }
+  EXPECT_EQ(NormalPicture(3, 17).index, 14) << "a code past the joints shows the blank";
   EXPECT_EQ(PictureOf({PictureTable::LpN, 99}), nullptr) << "an index past the table gives no picture";
 }
 
@@ -300,7 +320,13 @@ TEST(LoopGridPictures, AnyByteOrderStaysInsideTheTables) {
         const int lp = g.drawLp[r][c];
         const int sg = g.drawSg[r][c];
         ASSERT_TRUE((lp >= 0 && lp <= 29) || lp == NoPicture) << lp;
-        ASSERT_TRUE((sg >= 0 && sg <= 13 && sg != 7) || sg == NoPicture) << sg;
+        ASSERT_TRUE((sg >= 0 && sg <= 13) || sg == StereoMergeAndBranch || sg == MergeAndStereoBranch ||
+                    sg == NoPicture)
+            << sg;
+        // The joint of a merge and a branch at once belongs to the upper row.
+        if (sg == MergeAndBranch || sg == StereoMergeAndBranch || sg == MergeAndStereoBranch) {
+          ASSERT_EQ(r, 1) << sg;
+        }
       }
     }
     for (int k = 0; k < 4; ++k) ASSERT_EQ(g.mouseEnable[k][11], 0);

@@ -214,7 +214,7 @@ TEST_F(PresetGrid, TheColumnAfterAMixEndShowsWhatAClickSelectsThere) {
   EXPECT_EQ(Cell(0, 3)->Backdrop(), Pic("nVA"));
   EXPECT_EQ(Cell(1, 3)->Backdrop(), Pic("nL5"));
   EXPECT_EQ(Cell(2, 3)->Backdrop(), Pic("Sg00"));  // the split starts at VA
-  EXPECT_EQ(Cell(3, 3)->Backdrop(), Pic("Sg04"));
+  EXPECT_EQ(Cell(3, 3)->Backdrop(), Pic("Sg07"));  // the mix's merge and the split's branch
   EXPECT_EQ(Cell(1, 4)->Backdrop(), Pic("nOR"));
 
   Click(1, 3);
@@ -242,6 +242,30 @@ TEST_F(PresetGrid, TheColumnAfterAMixEndShowsWhatAClickSelectsThere) {
       EXPECT_EQ(page->ClickBefore[1], column);
     }
   EXPECT_TRUE(Module1.DataPreset == before);
+}
+
+// Where the upper-row joint after a mix end also opens the next region, the
+// page shows the joint that carries both, with the stereo side drawn stereo.
+TEST_F(PresetGrid, AJointThatEndsAMixAndOpensARegionShowsBoth) {
+  const struct {
+    const char* what;
+    Loop::LoopOrder order;
+    int loop5Return, loop6Return, loop6Send;
+    int column;
+    const char* joint;
+  } cases[] = {
+      {"mono mix into a stereo mix at L6", Order({0, 36, 37, 13, 8}, {15, 33, 46, 15, 9}), 0, 1, 1, 2, "Sg16"},
+      {"stereo mix into a split at VS", Order({0, 4, 37, 29, 8}, {15, 15, 46, 14, 9}), 1, 1, 1, 3, "Sg15"},
+      {"mono mix into the outputs", Order({0, 1, 34, 8}, {15, 15, 46, 9}), 0, 0, 0, 3, "Sg07"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    Module1.DataGlobal[19] = static_cast<Byte>(c.loop5Return);
+    Module1.DataGlobal[20] = static_cast<Byte>(c.loop6Return);
+    Module1.DataGlobal[21] = static_cast<Byte>(c.loop6Send);
+    ShowOrder(c.order, 2);
+    EXPECT_EQ(Cell(3, c.column)->Backdrop(), Pic(c.joint));
+  }
 }
 
 // Orders of the edit cases, as the two rows from column 0 on.

@@ -2,7 +2,7 @@
 // look; the PNGs it writes are committed with the sources. Each picture is
 // drawn twice: NAME.png at its canvas size and NAME@2x.png at twice that, the
 // same geometry scaled, for screens that Qt scales up.
-//   cmake --build build --target draw_pictures && ./build/tools/draw_pictures/draw_pictures pictures
+//   cmake --build build --target draw_pictures && ./build/draw_pictures pictures
 
 #include <QFont>
 #include <QGuiApplication>
@@ -110,9 +110,11 @@ struct JointLook {
 };
 
 // Joint pictures by number. The main row (lower) uses 0-3, 6, 8, 12, 13; the
-// parallel row (upper) uses 4, 5, 9-13. 7 is never chosen and shows a plain
-// joint.
-const JointLook kJoints[14] = {
+// parallel row (upper) uses 4, 5, 7, 9-13, 15, 16. 14 is the blank joint,
+// drawn on its own as sg14.
+constexpr int kJointCount = 17;
+constexpr int kBlankJoint = 14;
+const JointLook kJoints[kJointCount] = {
     {Mono, Mono, Mono, None},        // 0: the main row branches up or the upper row joins it
     {Stereo, Mono, Mono, None},      // 1: the same behind a stereo stretch
     {Stereo, Stereo, Mono, None},    // 2: a mix that keeps the main row stereo
@@ -120,13 +122,16 @@ const JointLook kJoints[14] = {
     {None, Mono, None, Mono},        // 4: the upper row starts, fed from below
     {None, Stereo, None, Stereo},    // 5: the same, stereo
     {Mono, Stereo, Mono, None},      // 6: a split ends into a stereo input
-    {Mono, Mono, None, None},        // 7
+    {Mono, Mono, None, Mono},        // 7: the upper row ends going down and starts again at once
     {Stereo, Stereo, Mono, None},    // 8: a mix ends into VS, stereo
     {Mono, None, None, Mono},        // 9: the upper row ends, going down
     {Mono, None, None, Mono},        // 10: the same into a stereo VS
     {Stereo, None, None, Stereo},    // 11: the same, stereo
     {Mono, Mono, None, None},        // 12: plain joint
     {Stereo, Stereo, None, None},    // 13: plain stereo joint
+    {None, None, None, None},        // 14: blank
+    {Stereo, Mono, None, Stereo},    // 15: as 7, a stereo row ending and a mono one starting
+    {Mono, Stereo, None, Stereo},    // 16: as 7, a mono row ending and a stereo one starting
 };
 
 QImage Joint(int scale, int number, bool selected) {
@@ -221,7 +226,8 @@ void DrawAll(const QString& folder, int scale) {
     p.end();
     Save(empty, folder, "nEM", scale);
   }
-  for (int n = 0; n < 14; ++n) {
+  for (int n = 0; n < kJointCount; ++n) {
+    if (n == kBlankJoint) continue;
     const QString num = QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0'));
     Save(Joint(scale, n, false), folder, "Sg" + num, scale);
     Save(Joint(scale, n, true), folder, "SgP" + num, scale);
