@@ -5,6 +5,9 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
+
 #include "form/Pictures.h"
 
 namespace {
@@ -65,6 +68,55 @@ TEST_F(PictureCatalogue, PictureWithoutAFittingTwinIsDrawnItself) {
     const QPixmap* picture = Pictures::nL3();
     ASSERT_NE(picture, nullptr);
     EXPECT_EQ(&Pictures::ForPixelRatio(*picture, 2), picture) << (c.twinFrom ? c.twinFrom : "none");
+  }
+}
+
+// The twin averaged back down to one pixel per 2 x 2 block, so it can be
+// laid over the picture it doubles.
+QImage HalfOf(const QImage& twin) {
+  const QImage big = twin.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+  QImage half(big.width() / 2, big.height() / 2, QImage::Format_ARGB32_Premultiplied);
+  for (int y = 0; y < half.height(); ++y)
+    for (int x = 0; x < half.width(); ++x) {
+      int r = 0, g = 0, b = 0, a = 0;
+      for (const QRgb c : {big.pixel(2 * x, 2 * y), big.pixel(2 * x + 1, 2 * y), big.pixel(2 * x, 2 * y + 1),
+                           big.pixel(2 * x + 1, 2 * y + 1)}) {
+        r += qRed(c), g += qGreen(c), b += qBlue(c), a += qAlpha(c);
+      }
+      half.setPixel(x, y, qRgba((r + 2) / 4, (g + 2) / 4, (b + 2) / 4, (a + 2) / 4));
+    }
+  return half;
+}
+
+int Difference(QRgb a, QRgb b) {
+  return std::max({std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)), std::abs(qBlue(a) - qBlue(b)),
+                   std::abs(qAlpha(a) - qAlpha(b))});
+}
+
+// A twin draws the same picture, only sharper: averaged down it lies over the
+// picture. Strokes may blend differently at their edges; lettering is hinted
+// anew at twice the size, so a few of its pixels move.
+TEST_F(PictureCatalogue, EveryTwinShowsItsPictureAtTwiceTheSize) {
+  for (const QString& name : Pictures::AllNames()) {
+    const QImage picture =
+        QImage(QStringLiteral(":/pictures/%1.png").arg(name)).convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    const QImage twin(QStringLiteral(":/pictures/%1@2x.png").arg(name));
+    ASSERT_EQ(twin.size(), picture.size() * 2) << name.toStdString();
+    const QImage half = HalfOf(twin);
+    const bool lettered = !(name.startsWith("Sg") || name.startsWith("sg") || name == "nMN" || name == "nST" ||
+                            name == "nEM");
+    int strayStroke = 0, strayLetter = 0;
+    for (int y = 0; y < picture.height(); ++y)
+      for (int x = 0; x < picture.width(); ++x) {
+        const int d = Difference(picture.pixel(x, y), half.pixel(x, y));
+        strayStroke += d > 32;
+        strayLetter += d > 96;
+      }
+    const int pixels = picture.width() * picture.height();
+    if (lettered)
+      EXPECT_LT(strayLetter, pixels * 3 / 100) << name.toStdString();
+    else
+      EXPECT_EQ(strayStroke, 0) << name.toStdString();
   }
 }
 
