@@ -1,6 +1,7 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QPainter>
 #include <QPixmap>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -9,6 +10,7 @@
 #include <cstdlib>
 
 #include "form/Pictures.h"
+#include "form/Shapes.h"
 
 namespace {
 
@@ -93,6 +95,13 @@ int Difference(QRgb a, QRgb b) {
                    std::abs(qAlpha(a) - qAlpha(b))});
 }
 
+double MeanDifference(const QImage& a, const QImage& b) {
+  double sum = 0;
+  for (int y = 0; y < a.height(); ++y)
+    for (int x = 0; x < a.width(); ++x) sum += Difference(a.pixel(x, y), b.pixel(x, y));
+  return sum / (a.width() * a.height());
+}
+
 // A twin draws the same picture, only sharper: averaged down it lies over the
 // picture. Strokes may blend differently at their edges; lettering is hinted
 // anew at twice the size, so a few of its pixels move.
@@ -117,6 +126,38 @@ TEST_F(PictureCatalogue, EveryTwinShowsItsPictureAtTwiceTheSize) {
       EXPECT_LT(strayLetter, pixels * 3 / 100) << name.toStdString();
     else
       EXPECT_EQ(strayStroke, 0) << name.toStdString();
+  }
+}
+
+// Whatever the screen's scale, a canvas shows its picture over exactly its own
+// rect: at 1 the picture itself, above 1 the twin (scaled where the ratio is
+// not 2), never a twin at its full pixel size spilling out of the canvas nor
+// a part of the canvas left undrawn.
+TEST_F(PictureCatalogue, CanvasFillsItsRectAtEveryPixelRatio) {
+  for (const char* name : {"pL1", "SgP05", "Logo"}) {
+    const QPixmap* picture = Pictures::Get(QString::fromLatin1(name));
+    ASSERT_NE(picture, nullptr) << name;
+    Canvas canvas;
+    canvas.resize(picture->size());
+    canvas.SetBackdrop(picture);
+    // What the canvas shows over a magenta ground at one pixel per pixel.
+    QImage expected(canvas.size(), QImage::Format_ARGB32);
+    expected.fill(Qt::magenta);
+    QPainter(&expected).drawPixmap(0, 0, *picture);
+    for (const qreal ratio : {1.0, 1.5, 2.0, 3.0}) {
+      QImage shown((QSizeF(canvas.size()) * ratio).toSize(), QImage::Format_ARGB32);
+      shown.setDevicePixelRatio(ratio);
+      shown.fill(Qt::magenta);
+      canvas.render(&shown);
+      shown.setDevicePixelRatio(1);
+      // Brought back to one pixel per canvas pixel, it is the picture.
+      const QImage back =
+          shown.scaled(canvas.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation).convertToFormat(QImage::Format_ARGB32);
+      if (ratio == 1.0)
+        EXPECT_EQ(back, expected) << name;
+      else
+        EXPECT_LT(MeanDifference(expected, back), 16.0) << name << " at " << ratio;
+    }
   }
 }
 
