@@ -2,6 +2,7 @@
 // documents folder while that exists, else home.
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -62,6 +63,15 @@ class KeptFolders : public ::testing::Test {
   QTemporaryDir dir;
 };
 
+// Every test program keeps its settings apart: what its OPEN and SAVE
+// remember never becomes the real user's start folder.
+TEST_F(KeptFolders, TestProgramSettingsAreNotTheUsers) {
+  const QString file = QFileInfo(UserSettings().fileName()).absoluteFilePath();
+  EXPECT_FALSE(file.startsWith(QDir::homePath() + '/')) << file.toStdString();
+  for (const QString& config : QStandardPaths::standardLocations(QStandardPaths::GenericConfigLocation))
+    EXPECT_FALSE(file.startsWith(config + '/')) << file.toStdString();
+}
+
 // The settings file is an INI file, where commas, semicolons, quotes, equals
 // signs and outer blanks mean something; a folder's name may hold any of them.
 TEST_F(KeptFolders, FolderComesBackWhateverItsName) {
@@ -89,6 +99,7 @@ TEST_F(KeptFolders, DamagedSettingsFileFallsBackAndIsMendedByTheNextChoice) {
       QByteArray(100000, '\xff'),
   };
   const QString work = Folder("work");
+  ASSERT_TRUE(QDir().mkpath(QFileInfo(UserSettings().fileName()).absolutePath()));
   for (const QByteArray& bytes : damaged) {
     {
       QFile file(UserSettings().fileName());
