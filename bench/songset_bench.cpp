@@ -17,6 +17,7 @@
 #include "songset/Page_SongSet.h"
 #include "support/DeviceListKit.h"
 #include "support/MemoryImages.h"
+#include "support/OwnUserSettings.h"
 #include "support/ScriptedPrompts.h"
 
 namespace {
@@ -80,6 +81,8 @@ BENCHMARK(BM_IniDisplaySongSet)->Unit(benchmark::kMillisecond);
 int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
+  const OwnUserSettings settings;
+  if (!settings.Valid()) return 1;
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();

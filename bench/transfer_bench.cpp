@@ -17,6 +17,7 @@
 #include "connect/Page_Connect.h"
 #include "link/MidiKit.h"
 #include "model/Module1.h"
+#include "support/OwnUserSettings.h"
 #include "support/ScriptedPrompts.h"
 #include "support/SimulatedUnitKit.h"
 
@@ -127,6 +128,8 @@ BENCHMARK(BM_LoadHandlersOnly)->UseRealTime()->Unit(benchmark::kMillisecond);
 int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
+  const OwnUserSettings settings;
+  if (!settings.Valid()) return 1;
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
   benchmark::RunSpecifiedBenchmarks();

@@ -20,7 +20,13 @@ QString Key(Kind kind) {
   return kind == Kind::Firmware ? QStringLiteral("Folders/Firmware") : QStringLiteral("Folders/MemoryImage");
 }
 
-bool IsFolder(const QString& path) { return !path.isEmpty() && QFileInfo(path).isDir(); }
+// A folder the user may no longer read would open the dialog on an empty,
+// dead-end view.
+bool IsFolder(const QString& path) {
+  if (path.isEmpty()) return false;
+  const QFileInfo info(path);
+  return info.isDir() && info.isReadable();
+}
 
 }  // namespace
 

@@ -13,14 +13,15 @@ enum class Kind {
 };
 
 // The folder a dialog for that kind of file starts in: the one remembered,
-// while it still exists; otherwise the user's documents folder, or home.
+// while it still exists and can be read; otherwise the user's documents
+// folder, or home.
 QString StartFolder(Kind kind);
 
 // Remembers the folder of a file the user chose in a dialog.
 void Remember(Kind kind, const QString& filePath);
 
-// The choice itself: `remembered` when it is an existing folder, else
-// `documents` when that is one, else `home`.
+// The choice itself: `remembered` when it is an existing, readable folder,
+// else `documents` when that is one, else `home`.
 QString Choose(const QString& remembered, const QString& documents, const QString& home);
 
 }  // namespace FileFolders

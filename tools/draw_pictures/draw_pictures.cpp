@@ -221,7 +221,9 @@ void DrawAll(const QString& folder, int scale) {
     QImage empty = Blank(36, 50, scale);
     QPainter p(&empty);
     Scale(p, scale);
-    p.setPen(QPen(QColor(0x40, 0x40, 0x40), 1, Qt::DotLine));
+    // Flat ends keep each dot one pixel long at any scale; the square ends of
+    // a wider pen would stretch the dots at twice the size into dashes.
+    p.setPen(QPen(QColor(0x40, 0x40, 0x40), 1, Qt::DotLine, Qt::FlatCap));
     p.drawRect(QRectF(3.5, 8.5, 29, 33));
     p.end();
     Save(empty, folder, "nEM", scale);

@@ -18,7 +18,6 @@
 #include <QLabel>
 #include <QPixmap>
 #include <QPushButton>
-#include <QSettings>
 #include <QStringList>
 #include <QTemporaryDir>
 #include <QThread>
@@ -43,6 +42,7 @@
 #include "model/TitleField.h"
 #include "preset/Page_Preset.h"
 #include "songset/Page_SongSet.h"
+#include "support/OwnUserSettings.h"
 #include "support/SimulatedUnitKit.h"
 #include "switch/Page_Switch.h"
 
@@ -216,8 +216,11 @@ int Run(const QDir& dir) {
   }
   // OPEN remembers its folder in the user's settings; the demo's temporary
   // folder must not become the real user's next start folder.
-  QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, temp.path());
-  QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, temp.path());
+  const OwnUserSettings settings;
+  if (!settings.Valid()) {
+    Fail(QStringLiteral("cannot keep the settings apart from the user's"));
+    return 1;
+  }
   // The window starts as the program does, with empty memory images.
   Module1.ResetToStart();
 
