@@ -286,3 +286,33 @@ TEST_F(ComboSweep, TypingLeftWhenAnotherRecordIsShownStoresNothing) {
   }
 }
 }  // namespace
+
+namespace {
+// A click in the preset list or on another MIDI tab takes the focus first:
+// typing finished that way stores into the slot it was typed for, and only
+// there.
+TEST_F(ComboSweep, TypingFinishedByShowingAnotherPresetStoresIntoTheOneTyped) {
+  Page_Preset* page = main->Page_Preset1();
+  for (bool byTab : {false, true}) {
+    SCOPED_TRACE(byTab ? "tab" : "list");
+    Reset();
+    main->Btn_Preset()->click();
+    ClickRow(page->LB_PresetList(), 5);
+    QComboBox* kind = page->PsM_CB(1);
+    ASSERT_EQ(kind->currentIndex(), 1);  // PC
+    PickFromList(kind, 2);  // CC
+    const auto expected = Module1.DataPreset;
+    Reset();
+    main->Btn_Preset()->click();
+    ClickRow(page->LB_PresetList(), 5);
+    kind->setFocus();
+    kind->lineEdit()->selectAll();
+    QTest::keyClicks(kind->lineEdit(), "cc");
+    if (byTab)
+      QTest::mouseClick(page->Btn_Midi(2), Qt::LeftButton);
+    else
+      ClickRow(page->LB_PresetList(), 6);
+    EXPECT_TRUE(Module1.DataPreset == expected);
+  }
+}
+}  // namespace
