@@ -10,7 +10,6 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QTest>
-#include <QWheelEvent>
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -26,33 +25,11 @@
 #include "support/AppFixture.h"
 #include "support/ComboActions.h"
 #include "support/MemoryImages.h"
+#include "support/PageGestures.h"
 #include "support/ScriptedPrompts.h"
 #include "switch/Page_Switch.h"
 
 namespace {
-
-std::string Difference(const std::vector<Byte>& a, const std::vector<Byte>& b) {
-  for (std::size_t i = 0; i < a.size() && i < b.size(); ++i)
-    if (a[i] != b[i])
-      return "byte " + std::to_string(i) + ": " + std::to_string(a[i]) + " / " + std::to_string(b[i]);
-  return a.size() == b.size() ? "none" : "sizes differ";
-}
-
-void ClickRow(QListWidget* list, int row) {
-  list->scrollToItem(list->item(row));
-  QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(row)).center());
-}
-
-void Wheel(QWidget* w, int notches) {
-  const QPoint at = w->rect().center();
-  QWheelEvent event(QPointF(at), QPointF(w->mapToGlobal(at)), QPoint(), QPoint(0, -120 * notches), Qt::NoButton,
-                    Qt::NoModifier, Qt::NoScrollPhase, false);
-  QApplication::sendEvent(w, &event);
-}
-
-void Leave() {
-  if (QWidget* focus = QApplication::focusWidget()) focus->clearFocus();
-}
 
 // What every box of a page shows: a change to a box the user did not touch
 // is as much a fault as a stray byte.
@@ -141,6 +118,18 @@ class ComboSweep : public AppFixture {
 
   QComboBox* Find(QWidget* page, const QString& name) { return page->findChild<QComboBox*>(name); }
 
+  // The names of the boxes of `page` that a user can reach now (the port
+  // menus hold no data); with `withNext`, only those with a row after the
+  // one shown.
+  static QStringList Sweepable(QWidget* page, bool withNext) {
+    QStringList names;
+    for (QComboBox* b : page->findChildren<QComboBox*>())
+      if (b->isVisible() && b->isEnabled() && !b->objectName().startsWith(QLatin1String("PMenu")) &&
+          (!withNext || b->currentIndex() + 1 < b->count()))
+        names << b->objectName();
+    return names;
+  }
+
   MemoryImages::Images saved;
   ScriptedPrompts prompts;
 };
@@ -150,10 +139,7 @@ TEST_F(ComboSweep, GesturesThatChooseNothingChangeNothing) {
     SCOPED_TRACE(view.what);
     Reset();
     QWidget* page = view.show();
-    QStringList names;
-    for (QComboBox* b : page->findChildren<QComboBox*>())
-      if (b->isVisible() && b->isEnabled() && b->objectName().startsWith(QLatin1String("PMenu")) == false)
-        names << b->objectName();
+    const QStringList names = Sweepable(page, false);
     for (const QString& name : names) {
       SCOPED_TRACE(name.toStdString());
       const std::function<void(QComboBox*)> gestures[] = {
@@ -206,7 +192,7 @@ TEST_F(ComboSweep, GesturesThatChooseNothingChangeNothing) {
         const std::string boxes = Boxes(page);
         gestures[g](box);
         const std::vector<Byte> after = MemoryImages::Snapshot();
-        EXPECT_TRUE(after == before) << Difference(before, after);
+        EXPECT_TRUE(after == before) << MemoryImages::FirstDifference(before, after);
         EXPECT_EQ(Boxes(page), boxes);
       }
     }
@@ -220,11 +206,7 @@ TEST_F(ComboSweep, KeysAndTheFocusedWheelStoreTheRowMovedTo) {
     SCOPED_TRACE(view.what);
     Reset();
     QWidget* page = view.show();
-    QStringList names;
-    for (QComboBox* b : page->findChildren<QComboBox*>())
-      if (b->isVisible() && b->isEnabled() && !b->objectName().startsWith(QLatin1String("PMenu")) &&
-          b->currentIndex() + 1 < b->count())
-        names << b->objectName();
+    const QStringList names = Sweepable(page, true);
     for (const QString& name : names) {
       SCOPED_TRACE(name.toStdString());
       Reset();
@@ -240,7 +222,7 @@ TEST_F(ComboSweep, KeysAndTheFocusedWheelStoreTheRowMovedTo) {
       box = Find(page, name);
       box->setFocus();
       QTest::keyClick(box, Qt::Key_Down);
-      EXPECT_TRUE(MemoryImages::Snapshot() == picked) << "Down " << Difference(picked, MemoryImages::Snapshot());
+      EXPECT_TRUE(MemoryImages::Snapshot() == picked) << "Down " << MemoryImages::FirstDifference(picked, MemoryImages::Snapshot());
       EXPECT_EQ(Boxes(page), pickedBoxes) << "Down";
 
       Reset();
@@ -248,7 +230,7 @@ TEST_F(ComboSweep, KeysAndTheFocusedWheelStoreTheRowMovedTo) {
       box = Find(page, name);
       box->setFocus();
       Wheel(box, 1);
-      EXPECT_TRUE(MemoryImages::Snapshot() == picked) << "wheel " << Difference(picked, MemoryImages::Snapshot());
+      EXPECT_TRUE(MemoryImages::Snapshot() == picked) << "wheel " << MemoryImages::FirstDifference(picked, MemoryImages::Snapshot());
       EXPECT_EQ(Boxes(page), pickedBoxes) << "wheel";
     }
   }
@@ -282,7 +264,7 @@ TEST_F(ComboSweep, TypingLeftWhenAnotherRecordIsShownStoresNothing) {
     QTest::mouseClick(page->Control<Oval>("Sw" + QString::number(c.to)), Qt::LeftButton);
     Leave();
     const std::vector<Byte> after = MemoryImages::Snapshot();
-    EXPECT_TRUE(after == before) << Difference(before, after);
+    EXPECT_TRUE(after == before) << MemoryImages::FirstDifference(before, after);
   }
 }
 }  // namespace
