@@ -57,8 +57,11 @@ class ComboSweep : public AppFixture {
     };
     auto& preset = Module1.DataPreset[5];
     put(preset, 42, {1, 0x02, 11, 0, 127, 0});
-    put(preset, 48, {1, 0x32, 5, 0, 0, 2, 0x24, 7, 64, 0, 3, 0x11, 60, 0, 100, 2, 0x00, 10, 127, 127, 1, 0x30, 0, 0, 0});
+    put(preset, 48, {1, 0x32, 5, 0, 0, 2, 0x24, 7, 64, 0, 3, 0x01, 60, 0, 100, 2, 0x00, 10, 127, 127, 1, 0x30, 0, 0, 0});
     preset[41] = 127;
+    // A tempo without a row: the box shows none, and every pick stores.
+    preset[110] = 0;
+    preset[111] = 30;
     for (int sw = 0; sw < 4; ++sw)
       put(Module1.DataSwitch[static_cast<std::size_t>(sw)], 8,
           {1, 0x30, 5, 0, 0, 0, 0, 0, 2, 0x21, 7, 64, 0, 0, 0, 0, 3, 0x10, 60, 0, 100, 0, 0, 0, 2, 0, 1, 2, 3, 0, 0, 0});
@@ -73,7 +76,8 @@ class ComboSweep : public AppFixture {
 
   std::vector<View> Views() {
     std::vector<View> v;
-    for (int tab = 1; tab <= 4; ++tab)
+    // Tab 3 holds only NONE slots, as the lower rows of tab 2 do.
+    for (int tab : {1, 2, 4})
       v.push_back({"preset 6 tab " + std::to_string(tab), [this, tab]() -> QWidget* {
                      main->Btn_Preset()->click();
                      ClickRow(main->Page_Preset1()->LB_PresetList(), 5);
@@ -87,7 +91,8 @@ class ComboSweep : public AppFixture {
                    ClickRow(page->LB_PresetInSong, 1);
                    return page;
                  }});
-    for (int sw = 1; sw <= 10; ++sw)
+    // One switch of each layout that NEW and the messages above give.
+    for (int sw : {1, 5, 6, 9})
       v.push_back({"switch " + std::to_string(sw), [this, sw]() -> QWidget* {
                      main->Btn_Switch()->click();
                      Page_Switch* page = main->Page_Switch1();
@@ -135,6 +140,8 @@ class ComboSweep : public AppFixture {
 };
 
 TEST_F(ComboSweep, GesturesThatChooseNothingChangeNothing) {
+  Reset();
+  ASSERT_EQ(Views()[0].show()->findChild<QComboBox*>(QStringLiteral("CB_BpmPreset"))->currentIndex(), -1);
   for (const View& view : Views()) {
     SCOPED_TRACE(view.what);
     Reset();
@@ -213,8 +220,12 @@ TEST_F(ComboSweep, KeysAndTheFocusedWheelStoreTheRowMovedTo) {
       page = view.show();
       QComboBox* box = Find(page, name);
       const int next = box->currentIndex() + 1;
+      const std::vector<Byte> before = MemoryImages::Snapshot();
       PickFromList(box, next);
       const std::vector<Byte> picked = MemoryImages::Snapshot();
+      // Every box outside the copy panel and the dump area stores its row.
+      const bool choosesOnly = name.startsWith(QLatin1String("CB_Copy")) || name.startsWith(QLatin1String("CB_Area"));
+      EXPECT_NE(picked == before, !choosesOnly) << "picked";
       const std::string pickedBoxes = Boxes(page);
 
       Reset();
