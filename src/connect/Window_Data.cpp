@@ -11,6 +11,7 @@
 
 #include "form/Fonts.h"
 #include "form/FormKit.h"
+#include "form/RowMatch.h"
 #include "app/MainWindow.h"
 #include "form/Shapes.h"
 #include "connect/AccessCode.h"
@@ -183,9 +184,13 @@ void Window_Data::Show_Data() {
   lb_Data_->setText(QString());
   const int area = cb_Area1_->currentIndex();
   if (area < 0 || area >= kAreaCount) return;
-  // The record is the ADDRESS row whose text is shown; typed text that
-  // names no row lists nothing.
-  const int n = cb_Area2_->findText(cb_Area2_->currentText(), Qt::MatchExactly | Qt::MatchCaseSensitive);
+  // The record is the ADDRESS row that the shown text names as typed text
+  // names rows everywhere ("5" is "005"); text that names no row lists
+  // nothing.
+  QStringList rows;
+  rows.reserve(cb_Area2_->count());
+  for (int i = 0; i < cb_Area2_->count(); ++i) rows << cb_Area2_->itemText(i);
+  const int n = RowMatch::FindRow(rows, cb_Area2_->currentText());
   const Byte* record = Record(area, n);
   if (record == nullptr) return;
   lb_Data_->setText(Listing(record, kAreas[area].bytes));

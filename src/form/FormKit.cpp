@@ -237,6 +237,14 @@ class ComboRule : public QObject {
     QLineEdit* edit = box_->lineEdit();
     if (!edit->isModified()) return false;
     const int shown = box_->currentIndex();
+    if (!box_->isEnabled() || box_->isHidden()) {
+      // The program took the box away while the user was typing, as when a
+      // click on a switch shows a record that has no use for it: the focus
+      // leaves on its way to that record, and the typing belonged to the
+      // record shown before.
+      ChooseRow(box_, shown);
+      return false;
+    }
     QStringList rows;
     rows.reserve(box_->count());
     for (int i = 0; i < box_->count(); ++i) rows << box_->itemText(i);

@@ -7,7 +7,6 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QScrollBar>
-#include <QWheelEvent>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -26,37 +25,11 @@
 #include "support/AppFixture.h"
 #include "support/ComboActions.h"
 #include "support/MemoryImages.h"
+#include "support/PageGestures.h"
 #include "support/ScriptedPrompts.h"
 #include "switch/Page_Switch.h"
 
 namespace {
-
-// Where the first difference of two snapshots lies, for a readable failure.
-std::string Difference(const std::vector<Byte>& a, const std::vector<Byte>& b) {
-  for (std::size_t i = 0; i < a.size() && i < b.size(); ++i)
-    if (a[i] != b[i])
-      return "byte " + std::to_string(i) + " of the dump order: " + std::to_string(a[i]) + " / " + std::to_string(b[i]);
-  return a.size() == b.size() ? "none" : "sizes differ";
-}
-
-void ClickRow(QListWidget* list, int row) {
-  list->scrollToItem(list->item(row));
-  QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(row)).center());
-}
-
-// One notch of the wheel over the middle of `w`, delivered where the window
-// system delivers it: to the widget under the pointer.
-void Wheel(QWidget* w, int notches) {
-  const QPoint at = w->rect().center();
-  QWheelEvent event(QPointF(at), QPointF(w->mapToGlobal(at)), QPoint(), QPoint(0, -120 * notches), Qt::NoButton,
-                    Qt::NoModifier, Qt::NoScrollPhase, false);
-  QApplication::sendEvent(w, &event);
-}
-
-// The focus leaves the box, as when the user clicks elsewhere.
-void Leave() {
-  if (QWidget* focus = QApplication::focusWidget()) focus->clearFocus();
-}
 
 class EditGestures : public AppFixture {
  protected:
@@ -203,7 +176,7 @@ TEST_F(EditGestures, EachGestureStoresExactlyTheChosenRowOrNothing) {
       SCOPED_TRACE(names[g]);
       nothing[g]();
       const std::vector<Byte> after = MemoryImages::Snapshot();
-      EXPECT_TRUE(after == before) << Difference(before, after);
+      EXPECT_TRUE(after == before) << MemoryImages::FirstDifference(before, after);
       EXPECT_EQ(c.stored(), storedBefore);
       EXPECT_EQ(box->currentIndex(), shownRow);
       EXPECT_EQ(box->currentText(), shownText);
@@ -221,7 +194,7 @@ TEST_F(EditGestures, EachGestureStoresExactlyTheChosenRowOrNothing) {
     TypeText(box, QString::fromLatin1(c.typed));
     const std::vector<Byte> typed = MemoryImages::Snapshot();
     EXPECT_EQ(c.stored(), c.expected) << "typed " << c.typed;
-    EXPECT_TRUE(typed == picked) << Difference(picked, typed);
+    EXPECT_TRUE(typed == picked) << MemoryImages::FirstDifference(picked, typed);
     EXPECT_EQ(typed != before, c.writesMemory);
   }
 }

@@ -243,6 +243,24 @@ TEST_F(DataWindow, TypedAddressNeverReadsOutsideTheImage) {
   EXPECT_TRUE(w->Lb_Data()->text().isEmpty());
 }
 
+// ADDRESS takes typed numbers as every typed box does: blanks around and
+// leading zeros do not count.
+TEST_F(DataWindow, TypedAddressNamesItsRowWithoutLeadingZeros) {
+  Window_Data* w = Enter(code);
+  for (const char* typed : {"5", " 05 ", "0005", "005"}) {
+    SCOPED_TRACE(typed);
+    w->CB_Area2()->setEditText(QString::fromLatin1(typed));
+    w->Btn_Show()->click();
+    EXPECT_TRUE(w->Lb_Data()->text().startsWith("000 : 004      ")) << w->Lb_Data()->text().left(30).toStdString();
+  }
+  w->CB_Area2()->setEditText(QStringLiteral("641"));
+  w->Btn_Show()->click();
+  EXPECT_TRUE(w->Lb_Data()->text().startsWith("000 : 000      "));  // the global preset
+  w->CB_Area2()->setEditText(QStringLiteral("64 1"));
+  w->Btn_Show()->click();
+  EXPECT_TRUE(w->Lb_Data()->text().isEmpty());
+}
+
 TEST_F(DataWindow, ADoubleClickWhileOpenKeepsTheWindowAsItIs) {
   Window_Data* w = Enter(code);
   PickRow(w->CB_Area1(), 1);

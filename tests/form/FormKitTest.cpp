@@ -417,6 +417,36 @@ TEST_F(TypedTextTest, TypingLeftUnfinishedIsDroppedWhenTheProgramShowsARow) {
   EXPECT_TRUE(seen.isEmpty());
 }
 
+// A record shown by a click that takes no focus (a switch) may disable or
+// hide the box being typed into: the focus then leaves it on the way to the
+// new record, and the typing, meant for the record before, stores nothing.
+TEST_F(TypedTextTest, TypingInABoxTheProgramTakesAwayIsDropped) {
+  for (bool hide : {false, true}) {
+    SCOPED_TRACE(hide ? "hidden" : "disabled");
+    ChooseRow(box, 1);
+    box->setEnabled(true);
+    box->setVisible(true);
+    box->setFocus();
+    ASSERT_TRUE(box->hasFocus());
+    box->lineEdit()->selectAll();
+    QTest::keyClicks(box->lineEdit(), "120");
+    if (hide)
+      box->setVisible(false);
+    else
+      box->setEnabled(false);
+    EXPECT_FALSE(box->hasFocus());
+    EXPECT_TRUE(seen.isEmpty());
+    EXPECT_EQ(box->currentIndex(), 1);
+    EXPECT_EQ(box->currentText(), "    040");
+    // Shown and enabled again, the box holds no typing to store.
+    box->setVisible(true);
+    box->setEnabled(true);
+    box->setFocus();
+    Get<QLineEdit>("Other")->setFocus();
+    EXPECT_TRUE(seen.isEmpty());
+  }
+}
+
 TEST_F(TypedTextTest, ChoosingTheShownRowAgainShowsItsTextAndDropsTheTyping) {
   ChooseRow(box, 1);
   box->lineEdit()->selectAll();

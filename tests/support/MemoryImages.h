@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <random>
+#include <string>
 #include <vector>
 
 #include "image/BlockMessage.h"
@@ -50,6 +51,14 @@ inline std::vector<Byte> Snapshot() {
     }
   }
   return out;
+}
+
+// Where the first difference of two snapshots lies, for a readable failure.
+inline std::string FirstDifference(const std::vector<Byte>& a, const std::vector<Byte>& b) {
+  for (std::size_t i = 0; i < a.size() && i < b.size(); ++i)
+    if (a[i] != b[i])
+      return "byte " + std::to_string(i) + " of the dump order: " + std::to_string(a[i]) + " / " + std::to_string(b[i]);
+  return a.size() == b.size() ? "none" : "sizes differ";
 }
 
 // Fills every used record byte with a value 0..maxValue drawn from `seed`.
