@@ -8,6 +8,7 @@
 #include "app/MainWindow.h"
 #include "connect/DumpArea.h"
 #include "connect/Page_Connect.h"
+#include "form/ListBoxRows.h"
 #include "model/Module1.h"
 
 namespace {
@@ -30,10 +31,7 @@ void Clear(QComboBox* box) {
 bool RowSnap(QComboBox* box) {
   if (box->count() == 0) return false;
   const QSignalBlocker block(box);
-  QStringList rows;
-  rows.reserve(box->count());
-  for (int i = 0; i < box->count(); ++i) rows << box->itemText(i);
-  const int row = DumpArea::SnapRow(rows, box->currentText());
+  const int row = DumpArea::SnapRow(RowTexts(box), box->currentText());
   box->setCurrentIndex(row);
   box->setEditText(box->itemText(row));
   return true;

@@ -11,6 +11,7 @@
 
 #include "form/Fonts.h"
 #include "form/FormKit.h"
+#include "form/ListBoxRows.h"
 #include "form/RowMatch.h"
 #include "app/MainWindow.h"
 #include "form/Shapes.h"
@@ -187,10 +188,7 @@ void Window_Data::Show_Data() {
   // The record is the ADDRESS row that the shown text names as typed text
   // names rows everywhere ("5" is "005"); text that names no row lists
   // nothing.
-  QStringList rows;
-  rows.reserve(cb_Area2_->count());
-  for (int i = 0; i < cb_Area2_->count(); ++i) rows << cb_Area2_->itemText(i);
-  const int n = RowMatch::FindRow(rows, cb_Area2_->currentText());
+  const int n = RowMatch::FindRow(RowTexts(cb_Area2_), cb_Area2_->currentText());
   const Byte* record = Record(area, n);
   if (record == nullptr) return;
   lb_Data_->setText(Listing(record, kAreas[area].bytes));

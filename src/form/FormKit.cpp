@@ -245,10 +245,7 @@ class ComboRule : public QObject {
       ChooseRow(box_, shown);
       return false;
     }
-    QStringList rows;
-    rows.reserve(box_->count());
-    for (int i = 0; i < box_->count(); ++i) rows << box_->itemText(i);
-    const int row = RowMatch::FindRow(rows, edit->text());
+    const int row = RowMatch::FindRow(RowTexts(box_), edit->text());
     // Text that names no row, or the row shown, stores nothing: the box
     // shows the stored row again.
     ChooseRow(box_, row < 0 ? shown : row);

@@ -43,6 +43,13 @@ void ReplaceRows(QComboBox* box, const QStringList& rows) {
   box->setCurrentIndex(-1);
 }
 
+QStringList RowTexts(const QComboBox* box) {
+  QStringList rows;
+  rows.reserve(box->count());
+  for (int i = 0; i < box->count(); ++i) rows << box->itemText(i);
+  return rows;
+}
+
 void ChooseRow(QComboBox* box, int row) {
   const QSignalBlocker quiet(box);
   const bool hasRow = row >= 0 && row < box->count();

@@ -25,6 +25,9 @@ void SetRowText(QListWidget* list, int row, const QString& text);
 void ReplaceRows(QListWidget* list, const QStringList& rows);
 void ReplaceRows(QComboBox* box, const QStringList& rows);
 
+// The texts of a combo box's rows, in order.
+QStringList RowTexts(const QComboBox* box);
+
 // Chooses `row` of a combo box and shows its text; a row the box does not
 // have leaves no row chosen and an empty text.
 void ChooseRow(QComboBox* box, int row);
