@@ -238,10 +238,10 @@ class ComboRule : public QObject {
     if (!edit->isModified()) return false;
     const int shown = box_->currentIndex();
     if (!box_->isEnabled() || !box_->isVisibleTo(box_->window())) {
-      // The program took the box away while the user was typing, as when a
-      // click on a switch shows a record that has no use for it, or the
-      // user left the box's page: the focus leaves on its way, and the
-      // typing was never finished.
+      // The box was taken away while the user was typing: a click on a
+      // switch showed a record that has no use for it, or a page button
+      // showed another page. The focus leaves on its way, and the typing
+      // was never finished.
       ChooseRow(box_, shown);
       return false;
     }
