@@ -317,14 +317,37 @@ void MainWindow::IniOpen() {
 void MainWindow::ShowPage(int row) {
   QWidget* pages[5] = {page_Preset1_, page_SongSet1_, page_Switch1_, page_Global1_, page_Connect1_};
   QWidget* own = pages[row];
+  QWidget* focus = focusWidget();
+  for (int i = 0; i < 5; ++i)
+    if (i != row && pages[i]->isVisibleTo(this)) pageFocus_[i] = pages[i]->isAncestorOf(focus) ? focus : nullptr;
   for (QWidget* p : {static_cast<QWidget*>(page_Connect1_), static_cast<QWidget*>(page_Preset1_),
                      static_cast<QWidget*>(page_SongSet1_), static_cast<QWidget*>(page_Switch1_),
                      static_cast<QWidget*>(page_Global1_)})
     if (p != own) p->hide();
+  // Hiding a page takes the focus from it only in the active window; a key
+  // must never reach a control nobody can see.
+  if (QWidget* left = focusWidget(); left != nullptr && !left->isVisibleTo(this)) left->clearFocus();
   DelayScreen();
   own->show();
+  // The page shown gets back the control it was left on, or no focus at all:
+  // the next Tab enters it at its first control.
+  QWidget* back = pageFocus_[row];
+  if (back != nullptr && !own->isAncestorOf(focusWidget()) && back->isVisibleTo(this) && back->isEnabled())
+    back->setFocus(Qt::OtherFocusReason);
   const int barOrder[5] = {4, 0, 1, 2, 3};  // Option, Preset, Song/Set, Switch, Global
   for (int b : barOrder) bars_[b]->setVisible(b == row);
+}
+
+bool MainWindow::focusNextPrevChild(bool next) {
+  // Qt asks for the next control also when the one with the focus is hidden
+  // or disabled (a page left, a button locked for a transfer): a key meant
+  // for the control taken away would then act on one the user never chose.
+  QWidget* focus = focusWidget();
+  if (focus != nullptr && focus != this && (!focus->isVisibleTo(this) || !focus->isEnabled())) {
+    focus->clearFocus();
+    return true;
+  }
+  return QWidget::focusNextPrevChild(next);
 }
 
 void MainWindow::Btn_Preset_Action() {

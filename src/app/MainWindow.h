@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QPointer>
 #include <QWidget>
 
 #include <cstdint>
@@ -88,6 +89,8 @@ class MainWindow : public QWidget {
   // Closing the main window ends the program, whatever other window is open;
   // first it asks before a running job is cut short or edits are lost.
   void closeEvent(QCloseEvent* event) override;
+  // A control hidden or disabled while it holds the focus gives it up.
+  bool focusNextPrevChild(bool next) override;
 
  private:
   // Asks what the state needs (stop the job? save the edits?) and gives the
@@ -109,6 +112,8 @@ class MainWindow : public QWidget {
   void IniOpen();
   // Shows the page of row `row` of the navigation table (0 Preset .. 4 Option).
   void ShowPage(int row);
+  // The control each page had the focus on when it was left, by row.
+  QPointer<QWidget> pageFocus_[5];
 
   QLabel* label_Connect_ = nullptr;
   QProgressBar* progressBar1_ = nullptr;

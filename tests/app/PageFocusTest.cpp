@@ -1,0 +1,249 @@
+// The keyboard focus follows the page shown: a page left keeps the control
+// the user was on and gets it back when shown again, and no key pressed
+// after a page switch reaches a control of a page that is not shown.
+
+#include <QApplication>
+#include <QComboBox>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "connect/Page_Connect.h"
+#include "global/Page_Global.h"
+#include "model/Module1.h"
+#include "preset/Page_Preset.h"
+#include "songset/Page_SongSet.h"
+#include "support/AppFixture.h"
+#include "support/MemoryImages.h"
+#include "support/ScriptedPrompts.h"
+#include "switch/Page_Switch.h"
+
+namespace {
+
+// Every widget that a key press was delivered to.
+class KeySpy : public QObject {
+ public:
+  KeySpy() { qApp->installEventFilter(this); }
+  ~KeySpy() override { qApp->removeEventFilter(this); }
+  std::vector<QWidget*> reached;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::KeyPress && watched->isWidgetType()) reached.push_back(static_cast<QWidget*>(watched));
+    return false;
+  }
+};
+
+// A key as the window system delivers it: to the focus widget, or to the
+// active window when no widget has the focus.
+void Press(Qt::Key key) { QTest::keyClick(static_cast<QWidget*>(nullptr), key); }
+
+bool Holds(QWidget* control) {
+  QWidget* focus = QApplication::focusWidget();
+  return focus != nullptr && (focus == control || control->isAncestorOf(focus));
+}
+
+// Whether the focus ring of `control` is on (hidden pages aside).
+bool RingShows(QWidget* control) {
+  QWidget* ring = control->findChild<QWidget*>(QStringLiteral("FocusRing"), Qt::FindDirectChildrenOnly);
+  return ring != nullptr && !ring->isHidden();
+}
+
+// What a page shows in its lists and boxes: a key that reached one of them
+// changes this even where it stores nothing.
+std::string Shown(QWidget* page) {
+  std::string s;
+  for (QComboBox* b : page->findChildren<QComboBox*>())
+    s += b->objectName().toStdString() + "=" + std::to_string(b->currentIndex()) + b->currentText().toStdString() + ";";
+  for (QListWidget* l : page->findChildren<QListWidget*>())
+    s += l->objectName().toStdString() + "=" + std::to_string(l->currentRow()) + ";";
+  return s;
+}
+
+class PageFocus : public AppFixture {
+ protected:
+  struct Page {
+    const char* name;
+    QPushButton* button;
+    QWidget* page;
+    QWidget* acting;  // reached by Tab; acts on space, Return or Down
+    QWidget* first;   // where Tab enters the page
+  };
+
+  void SetUp() override {
+    AppFixture::SetUp();
+    main->show();
+    main->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(main));
+    // Activation gave the Connect page's first control the focus; every
+    // page starts alike here, never focused.
+    QApplication::focusWidget()->clearFocus();
+    main->Page_Connect1()->Btn_New->click();
+  }
+
+  std::vector<Page> Pages() {
+    Page_Connect* connect = main->Page_Connect1();
+    Page_Preset* preset = main->Page_Preset1();
+    Page_SongSet* songSet = main->Page_SongSet1();
+    Page_Switch* sw = main->Page_Switch1();
+    Page_Global* global = main->Page_Global1();
+    return {
+        {"preset", main->Btn_Preset(), preset, preset->LB_PresetList(), preset->LB_PresetList()},
+        {"song/set", main->Btn_SongSet(), songSet, songSet->LB_Songlist, songSet->LB_Songlist},
+        {"switch", main->Btn_Switch(), sw, sw->Control<QComboBox>(QStringLiteral("ComboBox1")),
+         sw->Control<QWidget>(QStringLiteral("TF_PgTitle"))},
+        {"global", main->Btn_Global(), global, global->findChild<QComboBox*>(QStringLiteral("CB_PcOffset")),
+         global->findChild<QComboBox*>(QStringLiteral("CB_PcOffset"))},
+        {"connect", main->Btn_Option(), connect, connect->Btn_Save, connect->PMenu_MidiIn},
+    };
+  }
+
+  // Tabs until `control` has the focus; false when Tab never reaches it.
+  static bool TabTo(QWidget* control) {
+    for (int n = 0; n < 300 && !Holds(control); ++n) Press(Qt::Key_Tab);
+    return Holds(control);
+  }
+
+  ScriptedPrompts prompts;
+};
+
+// For each pair of pages: with the focus on a control of the first, the
+// second's button, then space, Return and Down reach nothing of the first;
+// the second, never focused before, holds no focus until Tab enters it at
+// its first control, and each page gets back the control it was left on.
+TEST_F(PageFocus, KeysAfterASwitchReachOnlyThePageShownAndEachPageGetsItsFocusBack) {
+  const std::size_t count = Pages().size();
+  for (std::size_t from = 0; from < count; ++from)
+    for (std::size_t to = 0; to < count; ++to) {
+      if (from == to) continue;
+      TearDown();
+      SetUp();
+      const std::vector<Page> pages = Pages();
+      const Page& a = pages[from];
+      const Page& b = pages[to];
+      SCOPED_TRACE(std::string(a.name) + " to " + b.name);
+
+      QTest::mouseClick(a.button, Qt::LeftButton);
+      ASSERT_TRUE(TabTo(a.acting));
+      const std::vector<Byte> memory = MemoryImages::Snapshot();
+      const std::string shown = Shown(a.page);
+
+      QTest::mouseClick(b.button, Qt::LeftButton);
+      EXPECT_EQ(QApplication::focusWidget(), nullptr);
+      KeySpy spy;
+      for (Qt::Key key : {Qt::Key_Space, Qt::Key_Return, Qt::Key_Down}) Press(key);
+      for (QWidget* w : spy.reached) {
+        EXPECT_FALSE(a.page->isAncestorOf(w)) << w->objectName().toStdString();
+        EXPECT_TRUE(w->isVisible()) << w->objectName().toStdString();
+      }
+      EXPECT_TRUE(MemoryImages::Snapshot() == memory);
+      EXPECT_EQ(Shown(a.page), shown);
+      EXPECT_TRUE(prompts.fileTypes.isEmpty() && prompts.confirms.isEmpty() && prompts.messages.isEmpty());
+
+      Press(Qt::Key_Tab);
+      EXPECT_TRUE(Holds(b.first));
+
+      // The ring goes with the focus, which the keyboard moved there (a
+      // text field shows the focus by its caret alone).
+      const bool ringed = qobject_cast<QLineEdit*>(b.first) == nullptr;
+      QTest::mouseClick(a.button, Qt::LeftButton);
+      EXPECT_TRUE(Holds(a.acting));
+      EXPECT_TRUE(RingShows(a.acting));
+      EXPECT_FALSE(RingShows(b.first));
+      QTest::mouseClick(b.button, Qt::LeftButton);
+      EXPECT_TRUE(Holds(b.first));
+      EXPECT_EQ(RingShows(b.first), ringed);
+      EXPECT_FALSE(RingShows(a.acting));
+    }
+}
+
+// The button that opened a dialog keeps the focus after it: the page
+// switch must take it along, or the next space opens the dialog again from a
+// page nobody sees.
+TEST_F(PageFocus, AfterSaveOrOpenASwitchAndASpaceOpenNoDialog) {
+  QTemporaryDir dir;
+  const QString file = dir.filePath(QStringLiteral("image.syx"));
+  Page_Connect* connect = main->Page_Connect1();
+  for (QPushButton* used : {connect->Btn_Save, connect->Btn_Open}) {
+    SCOPED_TRACE(used->objectName().toStdString());
+    QTest::mouseClick(main->Btn_Option(), Qt::LeftButton);
+    prompts.saveAnswers = {file};
+    prompts.openAnswers = {file};
+    prompts.confirmAnswers = {true};
+    QTest::mouseClick(used, Qt::LeftButton);
+    ASSERT_EQ(prompts.fileTypes.size(), 1);
+    ASSERT_TRUE(QFileInfo::exists(file));
+    ASSERT_TRUE(used->hasFocus());
+    prompts.fileTypes.clear();
+    prompts.confirms.clear();
+    for (const Page& page : Pages()) {
+      if (page.page == connect) continue;
+      SCOPED_TRACE(page.name);
+      QTest::mouseClick(page.button, Qt::LeftButton);
+      Press(Qt::Key_Space);
+      Press(Qt::Key_Return);
+      EXPECT_TRUE(prompts.fileTypes.isEmpty());
+      EXPECT_TRUE(prompts.confirms.isEmpty());
+    }
+  }
+}
+
+// Qt hands the focus of a control taken away to the next control in the
+// chain, where a key the user meant for the one taken away would act.
+TEST_F(PageFocus, AControlDisabledOrHiddenWithTheFocusGivesItUp) {
+  Page_Connect* connect = main->Page_Connect1();
+  const struct {
+    const char* what;
+    void (*takeAway)(QWidget*);
+  } cases[] = {
+      {"disabled", [](QWidget* w) { w->setEnabled(false); }},
+      {"hidden", [](QWidget* w) { w->hide(); }},
+      {"frame disabled", [](QWidget* w) { w->parentWidget()->setEnabled(false); }},
+      {"frame hidden", [](QWidget* w) { w->parentWidget()->hide(); }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    TearDown();
+    SetUp();
+    connect = main->Page_Connect1();
+    ASSERT_NE(connect->Btn_Save->parentWidget(), connect);
+    ASSERT_TRUE(TabTo(connect->Btn_Save));
+    c.takeAway(connect->Btn_Save);
+    EXPECT_EQ(QApplication::focusWidget(), nullptr);
+    Press(Qt::Key_Space);
+    EXPECT_TRUE(prompts.fileTypes.isEmpty());
+  }
+}
+
+// Typing left unfinished in a box of a page the user leaves stores nothing,
+// as in a box the program takes away; the box shows its row again and has
+// the focus back when its page is shown again.
+TEST_F(PageFocus, TypingLeftOnAPageLeftStoresNothing) {
+  QComboBox* box = main->Page_Global1()->findChild<QComboBox*>(QStringLiteral("CB_PcOffset"));
+  QTest::mouseClick(main->Btn_Global(), Qt::LeftButton);
+  ASSERT_TRUE(TabTo(box));
+  const int row = box->currentIndex();
+  const QString text = box->currentText();
+  ASSERT_EQ(box->count(), 2);
+  const std::vector<Byte> memory = MemoryImages::Snapshot();
+  box->lineEdit()->selectAll();
+  QTest::keyClicks(box->lineEdit(), box->itemText(1 - row).trimmed());
+  QTest::mouseClick(main->Btn_Option(), Qt::LeftButton);
+  EXPECT_TRUE(MemoryImages::Snapshot() == memory);
+  EXPECT_EQ(box->currentIndex(), row);
+  EXPECT_EQ(box->currentText(), text);
+  QTest::mouseClick(main->Btn_Global(), Qt::LeftButton);
+  EXPECT_TRUE(Holds(box));
+  EXPECT_EQ(box->currentText(), text);
+  QTest::mouseClick(main->Btn_Option(), Qt::LeftButton);
+  EXPECT_TRUE(MemoryImages::Snapshot() == memory);
+}
+
+}  // namespace
