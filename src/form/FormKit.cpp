@@ -237,11 +237,11 @@ class ComboRule : public QObject {
     QLineEdit* edit = box_->lineEdit();
     if (!edit->isModified()) return false;
     const int shown = box_->currentIndex();
-    if (!box_->isEnabled() || !box_->isVisibleTo(box_->window())) {
-      // The box was taken away while the user was typing: a click on a
-      // switch showed a record that has no use for it, or a page button
-      // showed another page. The focus leaves on its way, and the typing
-      // was never finished.
+    if (!box_->isEnabled() || box_->isHidden()) {
+      // The program took the box away while the user was typing, as when a
+      // click on a switch shows a record that has no use for it: the focus
+      // leaves on its way to that record, and the typing belonged to the
+      // record shown before.
       ChooseRow(box_, shown);
       return false;
     }

@@ -111,8 +111,7 @@ void ChainTabOrder(const FormIndex& index, const std::vector<const char*>& names
 //   (empty where none is shown);
 // - Escape puts back the text of the row shown and drops the typing;
 // - typing in a box that the program disables or hides before the user
-//   finished it (a record shown by a click that takes no focus, a page
-//   left by its button);
+//   finished it (a record shown by a click that takes no focus);
 // - rows and texts that the program sets.
 // When `handler` runs, the box shows the chosen row and its text. The
 // handler runs in `context`, and never after it dies.

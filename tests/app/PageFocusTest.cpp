@@ -225,25 +225,36 @@ TEST_F(PageFocus, AControlDisabledOrHiddenWithTheFocusGivesItUp) {
 // Typing left unfinished in a box of a page the user leaves stores nothing,
 // as in a box the program takes away; the box shows its row again and has
 // the focus back when its page is shown again.
-TEST_F(PageFocus, TypingLeftOnAPageLeftStoresNothing) {
+// A page button finishes the typing as any click elsewhere does: the row
+// typed is stored into the record it was typed for, once, and the box shows
+// it when the page comes back.
+TEST_F(PageFocus, TypingLeftOnAPageLeftIsStoredAsAClickElsewhereStoresIt) {
   QComboBox* box = main->Page_Global1()->findChild<QComboBox*>(QStringLiteral("CB_PcOffset"));
   QTest::mouseClick(main->Btn_Global(), Qt::LeftButton);
   ASSERT_TRUE(TabTo(box));
   const int row = box->currentIndex();
   const QString text = box->currentText();
   ASSERT_EQ(box->count(), 2);
-  const std::vector<Byte> memory = MemoryImages::Snapshot();
+  const std::vector<Byte> before = MemoryImages::Snapshot();
   box->lineEdit()->selectAll();
   QTest::keyClicks(box->lineEdit(), box->itemText(1 - row).trimmed());
   QTest::mouseClick(main->Btn_Option(), Qt::LeftButton);
-  EXPECT_TRUE(MemoryImages::Snapshot() == memory);
-  EXPECT_EQ(box->currentIndex(), row);
-  EXPECT_EQ(box->currentText(), text);
+  const std::vector<Byte> typed = MemoryImages::Snapshot();
+  EXPECT_FALSE(typed == before);
+  EXPECT_EQ(box->currentIndex(), 1 - row);
   QTest::mouseClick(main->Btn_Global(), Qt::LeftButton);
   EXPECT_TRUE(Holds(box));
-  EXPECT_EQ(box->currentText(), text);
+  EXPECT_EQ(box->currentIndex(), 1 - row);
   QTest::mouseClick(main->Btn_Option(), Qt::LeftButton);
-  EXPECT_TRUE(MemoryImages::Snapshot() == memory);
+  EXPECT_TRUE(MemoryImages::Snapshot() == typed);
+  // Typing the old row back and Return undoes exactly that store.
+  QTest::mouseClick(main->Btn_Global(), Qt::LeftButton);
+  ASSERT_TRUE(Holds(box));
+  box->lineEdit()->selectAll();
+  QTest::keyClicks(box->lineEdit(), text.trimmed());
+  QTest::keyClick(box->lineEdit(), Qt::Key_Return);
+  EXPECT_TRUE(MemoryImages::Snapshot() == before);
+  EXPECT_EQ(box->currentText(), text);
 }
 
 }  // namespace
