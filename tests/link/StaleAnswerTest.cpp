@@ -6,6 +6,8 @@
 #include <QTemporaryDir>
 
 #include <algorithm>
+#include <map>
+#include <string>
 #include <utility>
 
 #include "TransferTestBase.h"
@@ -274,6 +276,109 @@ INSTANTIATE_TEST_SUITE_P(Jobs, SpreadAnswersTest,
                            return std::string(info.param.name);
                          });
 
+// After a step that went out three times, the wait for its other answers
+// runs from the answer taken, not from the last send: the first send's answer
+// is lost, the second's comes 900 ms after the third send and the third's
+// 600 ms after that, past the third send's time-out. That one is waited out
+// and the next step goes one time-out period after it, when the answer still
+// missing has not come. Other devices' traffic all through the wait neither
+// lengthens nor ends it.
+struct AnswerAfterTheLastSend {
+  const char* name;
+  bool firmware;  // UPDATE, else DUMP
+  bool foreign;   // another device talks during the wait
+};
+void PrintTo(const AnswerAfterTheLastSend& c, std::ostream* os) { *os << c.name; }
+
+class WaitAfterAResentStepTest : public StaleAnswerTest,
+                                 public ::testing::WithParamInterface<AnswerAfterTheLastSend> {};
+
+TEST_P(WaitAfterAResentStepTest, RunsFromTheAcceptedAnswer) {
+  const AnswerAfterTheLastSend c = GetParam();
+  auto stepOf = [&c](const std::vector<Byte>& m) -> int {
+    if (c.firmware) return m.size() > 1 ? m[1] - 0x30 : -1;
+    return IsBlock(m) && m[10] == 0 ? ItemOf(m) : -1;
+  };
+  const int slowStep = c.firmware ? 2 : 5;
+  if (c.firmware) {
+    unit->FirmwareMode = true;
+    QByteArray file;
+    for (int i = 0; i < 6; ++i) file += FirmwareLine(20, false, static_cast<char>(0x30 + i));
+    ASSERT_TRUE(ReadFirmwareFile(file));
+  } else {
+    for (int item = 0; item < 10; ++item) Module1.DataPreset[item][0] = static_cast<Byte>(item + 1);
+    Module1.ChkBitData = 1;
+    host.confirmAnswers = {true};
+    host.area = {1, 0, 9};
+  }
+  std::vector<std::int64_t> sendsOfSlow;
+  std::vector<std::int64_t> answerDue;
+  unit->AnswerDelayMs = [&]() -> std::int64_t {
+    const auto& m = unit->Received.back();
+    const int step = c.firmware ? stepOf(m) : (IsBlock(m) ? ItemOf(m) : -1);
+    if (step != slowStep) return 25;
+    // Made at the second and third sends; the first send's answer is lost.
+    answerDue.push_back(sendsOfSlow.front() + 2900 + 600 * static_cast<std::int64_t>(answerDue.size()));
+    if (c.foreign && answerDue.size() == 1) {
+      unit->ForeignFromMs = answerDue.front() - 20;
+      unit->ForeignUntilMs = answerDue.front() + 2000;
+    }
+    return answerDue.back() - host.now;
+  };
+  std::vector<int> sent;
+  std::vector<std::int64_t> sentAt;
+  int lastStep = -1;
+  unit->OnReceive = [&](const std::vector<Byte>& m) {
+    const int step = stepOf(m);
+    if (step < 0) return;
+    sent.push_back(step);
+    sentAt.push_back(host.now);
+    if (step == slowStep) {
+      sendsOfSlow.push_back(host.now);
+      if (sendsOfSlow.size() == 1) unit->Silent = 1;
+    }
+    if (step == lastStep) return;
+    lastStep = step;
+    onTheWay.push_back(static_cast<int>(unit->QueuedEvents() + unit->HeldEvents()));
+  };
+  if (c.firmware)
+    engine->Btn_Update_Action();
+  else
+    engine->Btn_Dump_Action();
+  ASSERT_TRUE(host.RunJob(*engine));
+
+  const std::vector<int> expected =
+      c.firmware ? std::vector<int>{0, 1, 2, 2, 2, 3, 4, 5} : std::vector<int>{0, 1, 2, 3, 4, 5, 5, 5, 6, 7, 8, 9};
+  ASSERT_EQ(sent, expected);
+  ASSERT_EQ(sendsOfSlow.size(), 3u);
+  ASSERT_EQ(answerDue.size(), 2u);
+  EXPECT_GT(answerDue[0] - sendsOfSlow[2], 800);
+  EXPECT_LT(answerDue[0] - sendsOfSlow[2], 1000);
+  EXPECT_GT(answerDue[1] - sendsOfSlow[2], 1000);  // past the last send's time-out
+  EXPECT_EQ(onTheWay, std::vector<int>(c.firmware ? 6 : 10, 0));
+  const auto next = static_cast<std::size_t>(std::find(sent.begin(), sent.end(), slowStep + 1) - sent.begin());
+  const std::int64_t wait = sentAt[next] - answerDue.back();
+  EXPECT_GT(wait, 1000);
+  EXPECT_LE(wait, 1000 + 2 * Module1.MidiSpeed);
+  if (c.foreign) {
+    EXPECT_GT(unit->ForeignSent, 500);
+  }
+  EXPECT_EQ(host.messages.size(), 1);
+  EXPECT_TRUE(host.messages.front().contains(QStringLiteral("successfully")));
+  if (!c.firmware) {
+    for (int item = 0; item < 10; ++item) EXPECT_EQ(unit->Record(0, item)[0], item + 1) << item;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Jobs, WaitAfterAResentStepTest,
+                         ::testing::Values(AnswerAfterTheLastSend{"Dump", false, false},
+                                           AnswerAfterTheLastSend{"DumpAmongForeignTraffic", false, true},
+                                           AnswerAfterTheLastSend{"Update", true, false},
+                                           AnswerAfterTheLastSend{"UpdateAmongForeignTraffic", true, true}),
+                         [](const ::testing::TestParamInfo<AnswerAfterTheLastSend>& info) {
+                           return std::string(info.param.name);
+                         });
+
 TEST_F(StaleAnswerTest, SecondAnswerInTheSameTickEndsTheWaitAtOnce) {
   // Both answers to a resent item come together: nothing is left to wait for.
   Module1.ChkBitData = 1;
@@ -313,6 +418,81 @@ TEST_F(StaleAnswerTest, WhatArrivesBetweenAnAnswerAndTheNextSendIsDropped) {
   EXPECT_EQ(sent, (std::vector<int>{0, 1, 1}));
   EXPECT_EQ(unit->ItemsStored, 3);
 }
+
+// LOAD with the unit behind a 5-pin cable. When one item's answer comes
+// about 2.5 s late (a busy unit, or another device's long message holding a
+// shared input), the item has gone out three times and the unit's answers to
+// all three follow one another on the wire, into the next items' steps. They
+// are the unit's own late answers, not refusals: the LOAD ends well with the
+// unit's bytes, at every MIDI SPEED.
+struct DinLate {
+  const char* name;
+  int speed;                // MIDI SPEED, ms
+  std::vector<int> late;    // items in memory order whose answers come late
+  bool foreignHold;         // another device's message holds the input instead
+};
+void PrintTo(const DinLate& c, std::ostream* os) { *os << c.name; }
+
+class DinCableLoadTest : public TransferTestBase, public ::testing::WithParamInterface<DinLate> {
+ protected:
+  // The position in memory order of the item an item request names.
+  static int MemoryIndex(const std::vector<Byte>& request) {
+    int index = 0;
+    for (int t = 0; t < request[7]; ++t) index += BlockTypes[t].LastItem + 1;
+    return index + request[8] * 128 + request[9];
+  }
+};
+
+TEST_P(DinCableLoadTest, LateAnswersOfEarlierSendsAreNoRefusals) {
+  const DinLate c = GetParam();
+  Module1.MidiSpeed = c.speed;
+  unit->FillPattern(9);
+  unit->Clock = [this] { return host.now; };
+  unit->WireBytesPerSecond = SimulatedUnit::DinBytesPerSecond;
+  std::map<int, std::int64_t> firstSend;
+  unit->OnReceive = [&](const std::vector<Byte>& m) {
+    if (!IsItemRequest(m)) return;
+    const int index = MemoryIndex(m);
+    if (std::find(c.late.begin(), c.late.end(), index) == c.late.end() || firstSend.count(index) != 0) return;
+    firstSend[index] = host.now;
+    if (c.foreignHold) {
+      // About 2.5 s of another maker's message ahead of the unit's answer.
+      std::vector<Byte> hold = {0xF0, 0x43, 0x00, 0x09};
+      hold.resize(7812, 0x11);
+      hold.push_back(0xF7);
+      unit->SendOnWire(hold);
+    }
+  };
+  unit->AnswerDelayMs = [&]() -> std::int64_t {
+    const auto& m = unit->Received.back();
+    const auto first = firstSend.find(MemoryIndex(m));
+    if (c.foreignHold || first == firstSend.end()) return 2;
+    // Busy: every send of the item is answered 2.5 s after its first send.
+    return std::max<std::int64_t>(2, first->second + 2500 - host.now);
+  };
+  engine->Btn_Load_Action();
+  ASSERT_TRUE(host.RunJob(*engine));
+
+  EXPECT_EQ(host.messages, QStringList{"The Data has been successfully loaded."});
+  const auto image = unit->DumpImage();
+  EXPECT_TRUE(std::equal(image.begin(), image.end(), Module1.BufferIn.begin()));
+  EXPECT_TRUE(unit->MemoryMatches(Module1));
+  // Each late item went out three times, every other item once.
+  EXPECT_EQ(unit->ItemRequests, ItemsInMemory + 2 * static_cast<int>(c.late.size()));
+  EXPECT_EQ(engine->Refusals(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Items, DinCableLoadTest,
+    ::testing::Values(DinLate{"FiveItemsAtTen", 10, {5, 200, 400, 600, 800}, false},
+                      DinLate{"FiveItemsAtTwenty", 20, {5, 200, 400, 600, 800}, false},
+                      DinLate{"FiveItemsAtThirty", 30, {5, 200, 400, 600, 800}, false},
+                      DinLate{"OneSongAtTen", 10, {800}, false},
+                      DinLate{"OneSongAtThirty", 30, {800}, false},
+                      DinLate{"SwitchRecordAtFifteen", 15, {1181 + 7}, false},
+                      DinLate{"ForeignHoldBeforeASongAtTen", 10, {800}, true},
+                      DinLate{"ForeignHoldBeforePresetsAtThirty", 30, {5, 400}, true}),
+    [](const ::testing::TestParamInfo<DinLate>& info) { return std::string(info.param.name); });
 
 // PortMidi's input queue overflows under a burst of another device's SysEx:
 // the answer behind the burst is lost, and no input gets in until a read
