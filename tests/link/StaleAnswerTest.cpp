@@ -186,11 +186,17 @@ TEST_F(StaleAnswerTest, UpdateWaitsOutEveryAnswerOfALineSentThreeTimes) {
 // answer more than half a time-out after the one before: every answer that
 // comes gives the wait a fresh period, so all of them are waited out, and the
 // wait for an answer that never comes ends one period after the last one
-// that did, not after the acceptance or the last send.
+// that did, not after the acceptance or the last send. When the first send's
+// answer is lost, the second's comes 900 ms after the third send and the
+// third's 600 ms after that, past the third send's time-out: the wait runs
+// from the answer taken, so that one too is waited out. Other devices'
+// traffic all through the wait neither lengthens nor ends it.
 struct SpreadAnswers {
   const char* name;
   bool firmware;         // UPDATE, else DUMP
   bool thirdAnswerLost;
+  bool firstAnswerLost = false;
+  bool foreign = false;  // another device talks during the wait
 };
 void PrintTo(const SpreadAnswers& c, std::ostream* os) { *os << c.name; }
 
@@ -216,112 +222,18 @@ TEST_P(SpreadAnswersTest, AreAllWaitedOutBeforeTheNextStep) {
     host.area = {1, 0, 9};
   }
   std::vector<std::int64_t> answerDue;
-  std::int64_t firstSend = -1;
+  std::vector<std::int64_t> sendsOfSlow;
   unit->AnswerDelayMs = [&]() -> std::int64_t {
     // The answer of a DUMP item is made at its last block.
     const auto& m = unit->Received.back();
     const int step = c.firmware ? stepOf(m) : (IsBlock(m) ? ItemOf(m) : -1);
     if (step != slowStep) return 25;
     // After the third send, 600 ms apart.
-    answerDue.push_back(firstSend + 2100 + 600 * static_cast<std::int64_t>(answerDue.size()));
-    return answerDue.back() - host.now;
-  };
-  std::vector<int> sent;
-  std::vector<std::int64_t> sentAt;
-  int lastStep = -1;
-  unit->OnReceive = [&](const std::vector<Byte>& m) {
-    const int step = stepOf(m);
-    if (step < 0) return;
-    sent.push_back(step);
-    sentAt.push_back(host.now);
-    if (step == slowStep && firstSend < 0) firstSend = host.now;
-    // The third send's answer is lost.
-    if (c.thirdAnswerLost && std::count(sent.begin(), sent.end(), slowStep) == 3 && step == slowStep)
-      unit->Silent = 1;
-    if (step == lastStep) return;
-    lastStep = step;
-    onTheWay.push_back(static_cast<int>(unit->QueuedEvents() + unit->HeldEvents()));
-  };
-  if (c.firmware)
-    engine->Btn_Update_Action();
-  else
-    engine->Btn_Dump_Action();
-  ASSERT_TRUE(host.RunJob(*engine));
-
-  const std::vector<int> expected =
-      c.firmware ? std::vector<int>{0, 1, 2, 2, 2, 3, 4, 5} : std::vector<int>{0, 1, 2, 3, 4, 5, 5, 5, 6, 7, 8, 9};
-  ASSERT_EQ(sent, expected);
-  EXPECT_EQ(onTheWay, std::vector<int>(c.firmware ? 6 : 10, 0));
-  ASSERT_EQ(answerDue.size(), c.thirdAnswerLost ? 2u : 3u);
-  // The step after the slow one goes one receive tick and one send period
-  // after the last answer came, or one time-out period after that.
-  const auto next = static_cast<std::size_t>(std::find(sent.begin(), sent.end(), slowStep + 1) - sent.begin());
-  const std::int64_t wait = sentAt[next] - answerDue.back();
-  const std::int64_t period = c.thirdAnswerLost ? 1000 : 0;
-  EXPECT_GT(wait, period);
-  EXPECT_LE(wait, period + 2 * Module1.MidiSpeed);
-  EXPECT_EQ(host.messages.size(), 1);
-  EXPECT_TRUE(host.messages.front().contains(QStringLiteral("successfully")));
-  if (!c.firmware) {
-    for (int item = 0; item < 10; ++item) EXPECT_EQ(unit->Record(0, item)[0], item + 1) << item;
-  }
-}
-
-INSTANTIATE_TEST_SUITE_P(Jobs, SpreadAnswersTest,
-                         ::testing::Values(SpreadAnswers{"Dump", false, false},
-                                           SpreadAnswers{"DumpThirdAnswerLost", false, true},
-                                           SpreadAnswers{"Update", true, false},
-                                           SpreadAnswers{"UpdateThirdAnswerLost", true, true}),
-                         [](const ::testing::TestParamInfo<SpreadAnswers>& info) {
-                           return std::string(info.param.name);
-                         });
-
-// After a step that went out three times, the wait for its other answers
-// runs from the answer taken, not from the last send: the first send's answer
-// is lost, the second's comes 900 ms after the third send and the third's
-// 600 ms after that, past the third send's time-out. That one is waited out
-// and the next step goes one time-out period after it, when the answer still
-// missing has not come. Other devices' traffic all through the wait neither
-// lengthens nor ends it.
-struct AnswerAfterTheLastSend {
-  const char* name;
-  bool firmware;  // UPDATE, else DUMP
-  bool foreign;   // another device talks during the wait
-};
-void PrintTo(const AnswerAfterTheLastSend& c, std::ostream* os) { *os << c.name; }
-
-class WaitAfterAResentStepTest : public StaleAnswerTest,
-                                 public ::testing::WithParamInterface<AnswerAfterTheLastSend> {};
-
-TEST_P(WaitAfterAResentStepTest, RunsFromTheAcceptedAnswer) {
-  const AnswerAfterTheLastSend c = GetParam();
-  auto stepOf = [&c](const std::vector<Byte>& m) -> int {
-    if (c.firmware) return m.size() > 1 ? m[1] - 0x30 : -1;
-    return IsBlock(m) && m[10] == 0 ? ItemOf(m) : -1;
-  };
-  const int slowStep = c.firmware ? 2 : 5;
-  if (c.firmware) {
-    unit->FirmwareMode = true;
-    QByteArray file;
-    for (int i = 0; i < 6; ++i) file += FirmwareLine(20, false, static_cast<char>(0x30 + i));
-    ASSERT_TRUE(ReadFirmwareFile(file));
-  } else {
-    for (int item = 0; item < 10; ++item) Module1.DataPreset[item][0] = static_cast<Byte>(item + 1);
-    Module1.ChkBitData = 1;
-    host.confirmAnswers = {true};
-    host.area = {1, 0, 9};
-  }
-  std::vector<std::int64_t> sendsOfSlow;
-  std::vector<std::int64_t> answerDue;
-  unit->AnswerDelayMs = [&]() -> std::int64_t {
-    const auto& m = unit->Received.back();
-    const int step = c.firmware ? stepOf(m) : (IsBlock(m) ? ItemOf(m) : -1);
-    if (step != slowStep) return 25;
-    // Made at the second and third sends; the first send's answer is lost.
-    answerDue.push_back(sendsOfSlow.front() + 2900 + 600 * static_cast<std::int64_t>(answerDue.size()));
-    if (c.foreign && answerDue.size() == 1) {
-      unit->ForeignFromMs = answerDue.front() - 20;
-      unit->ForeignUntilMs = answerDue.front() + 2000;
+    const std::int64_t first = sendsOfSlow.front() + (c.firstAnswerLost ? 2900 : 2100);
+    answerDue.push_back(first + 600 * static_cast<std::int64_t>(answerDue.size()));
+    if (c.foreign) {
+      unit->ForeignFromMs = first - 20;
+      unit->ForeignUntilMs = first + 2000;
     }
     return answerDue.back() - host.now;
   };
@@ -335,7 +247,8 @@ TEST_P(WaitAfterAResentStepTest, RunsFromTheAcceptedAnswer) {
     sentAt.push_back(host.now);
     if (step == slowStep) {
       sendsOfSlow.push_back(host.now);
-      if (sendsOfSlow.size() == 1) unit->Silent = 1;
+      if ((c.firstAnswerLost && sendsOfSlow.size() == 1) || (c.thirdAnswerLost && sendsOfSlow.size() == 3))
+        unit->Silent = 1;
     }
     if (step == lastStep) return;
     lastStep = step;
@@ -350,19 +263,24 @@ TEST_P(WaitAfterAResentStepTest, RunsFromTheAcceptedAnswer) {
   const std::vector<int> expected =
       c.firmware ? std::vector<int>{0, 1, 2, 2, 2, 3, 4, 5} : std::vector<int>{0, 1, 2, 3, 4, 5, 5, 5, 6, 7, 8, 9};
   ASSERT_EQ(sent, expected);
-  ASSERT_EQ(sendsOfSlow.size(), 3u);
-  ASSERT_EQ(answerDue.size(), 2u);
-  EXPECT_GT(answerDue[0] - sendsOfSlow[2], 800);
-  EXPECT_LT(answerDue[0] - sendsOfSlow[2], 1000);
-  EXPECT_GT(answerDue[1] - sendsOfSlow[2], 1000);  // past the last send's time-out
   EXPECT_EQ(onTheWay, std::vector<int>(c.firmware ? 6 : 10, 0));
-  const auto next = static_cast<std::size_t>(std::find(sent.begin(), sent.end(), slowStep + 1) - sent.begin());
-  const std::int64_t wait = sentAt[next] - answerDue.back();
-  EXPECT_GT(wait, 1000);
-  EXPECT_LE(wait, 1000 + 2 * Module1.MidiSpeed);
+  const bool answerLost = c.firstAnswerLost || c.thirdAnswerLost;
+  ASSERT_EQ(answerDue.size(), answerLost ? 2u : 3u);
+  if (c.firstAnswerLost) {
+    EXPECT_GT(answerDue[0] - sendsOfSlow[2], 800);
+    EXPECT_LT(answerDue[0] - sendsOfSlow[2], 1000);
+    EXPECT_GT(answerDue[1] - sendsOfSlow[2], 1000);  // past the last send's time-out
+  }
   if (c.foreign) {
     EXPECT_GT(unit->ForeignSent, 500);
   }
+  // The step after the slow one goes one receive tick and one send period
+  // after the last answer came, or one time-out period after that.
+  const auto next = static_cast<std::size_t>(std::find(sent.begin(), sent.end(), slowStep + 1) - sent.begin());
+  const std::int64_t wait = sentAt[next] - answerDue.back();
+  const std::int64_t period = answerLost ? 1000 : 0;
+  EXPECT_GT(wait, period);
+  EXPECT_LE(wait, period + 2 * Module1.MidiSpeed);
   EXPECT_EQ(host.messages.size(), 1);
   EXPECT_TRUE(host.messages.front().contains(QStringLiteral("successfully")));
   if (!c.firmware) {
@@ -370,12 +288,18 @@ TEST_P(WaitAfterAResentStepTest, RunsFromTheAcceptedAnswer) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Jobs, WaitAfterAResentStepTest,
-                         ::testing::Values(AnswerAfterTheLastSend{"Dump", false, false},
-                                           AnswerAfterTheLastSend{"DumpAmongForeignTraffic", false, true},
-                                           AnswerAfterTheLastSend{"Update", true, false},
-                                           AnswerAfterTheLastSend{"UpdateAmongForeignTraffic", true, true}),
-                         [](const ::testing::TestParamInfo<AnswerAfterTheLastSend>& info) {
+INSTANTIATE_TEST_SUITE_P(Jobs, SpreadAnswersTest,
+                         ::testing::Values(SpreadAnswers{"Dump", false, false},
+                                           SpreadAnswers{"DumpThirdAnswerLost", false, true},
+                                           SpreadAnswers{"Update", true, false},
+                                           SpreadAnswers{"UpdateThirdAnswerLost", true, true},
+                                           SpreadAnswers{"DumpFirstAnswerLost", false, false, true},
+                                           SpreadAnswers{"DumpFirstAnswerLostAmongForeignTraffic", false, false,
+                                                         true, true},
+                                           SpreadAnswers{"UpdateFirstAnswerLost", true, false, true},
+                                           SpreadAnswers{"UpdateFirstAnswerLostAmongForeignTraffic", true, false,
+                                                         true, true}),
+                         [](const ::testing::TestParamInfo<SpreadAnswers>& info) {
                            return std::string(info.param.name);
                          });
 
