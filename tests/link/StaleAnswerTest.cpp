@@ -348,12 +348,13 @@ TEST_F(StaleAnswerTest, WhatArrivesBetweenAnAnswerAndTheNextSendIsDropped) {
 // shared input), the item has gone out three times and the unit's answers to
 // all three follow one another on the wire, into the next items' steps. They
 // are the unit's own late answers, not refusals: the LOAD ends well with the
-// unit's bytes, at every MIDI SPEED.
+// unit's bytes, at every MIDI SPEED and over USB as well.
 struct DinLate {
   const char* name;
   int speed;                // MIDI SPEED, ms
   std::vector<int> late;    // items in memory order whose answers come late
   bool foreignHold;         // another device's message holds the input instead
+  int wire = SimulatedUnit::DinBytesPerSecond;  // 0: a USB interface
 };
 void PrintTo(const DinLate& c, std::ostream* os) { *os << c.name; }
 
@@ -372,7 +373,7 @@ TEST_P(DinCableLoadTest, LateAnswersOfEarlierSendsAreNoRefusals) {
   Module1.MidiSpeed = c.speed;
   unit->FillPattern(9);
   unit->Clock = [this] { return host.now; };
-  unit->WireBytesPerSecond = SimulatedUnit::DinBytesPerSecond;
+  unit->WireBytesPerSecond = c.wire;
   std::map<int, std::int64_t> firstSend;
   unit->OnReceive = [&](const std::vector<Byte>& m) {
     if (!IsItemRequest(m)) return;
@@ -415,7 +416,8 @@ INSTANTIATE_TEST_SUITE_P(
                       DinLate{"OneSongAtThirty", 30, {800}, false},
                       DinLate{"SwitchRecordAtFifteen", 15, {1181 + 7}, false},
                       DinLate{"ForeignHoldBeforeASongAtTen", 10, {800}, true},
-                      DinLate{"ForeignHoldBeforePresetsAtThirty", 30, {5, 400}, true}),
+                      DinLate{"ForeignHoldBeforePresetsAtThirty", 30, {5, 400}, true},
+                      DinLate{"FiveItemsOverUsbAtTen", 10, {5, 200, 400, 600, 800}, false, 0}),
     [](const ::testing::TestParamInfo<DinLate>& info) { return std::string(info.param.name); });
 
 // PortMidi's input queue overflows under a burst of another device's SysEx:
