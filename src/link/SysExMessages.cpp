@@ -220,7 +220,6 @@ int FilterEventBytes(AnswerFilter& filter, const Byte* bytes, int n, bool starts
   // begun afresh since then must not get bytes back: the counts only fall.
   state.SysExCnt0 = std::min(state.SysExCnt0, filter.StepCountAtStart);
   state.SysExCnt1 = std::min(state.SysExCnt1, filter.JobCountAtStart);
-  ++result.Earlier;
   filter.Dropping = state.ReadingSysEx == 1;
   return 0;
 }

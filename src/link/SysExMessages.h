@@ -145,7 +145,6 @@ struct ReceiveResult {
   // answer in progress is cut (the drain stops there).
   bool Overflow = false;
   int Foreign = 0;  // messages of other devices dropped by the filter
-  int Earlier = 0;  // late answers to earlier sends of a LOAD dropped by the filter
 };
 
 // Whether a message whose first input event gave `bytes` (its F0 and at most
