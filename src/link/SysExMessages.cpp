@@ -177,6 +177,13 @@ bool TakeByte(SharedState& state, Byte b, ReceiveResult& result) {
   return stored;
 }
 
+bool IsEarlierItemAnswer(const Byte* head, std::int64_t blockType, std::int64_t item, bool stepStart) {
+  if (!HasHeaderAt(head) || head[4] != SysEx::KindBlock || head[5] != SysEx::Model || head[6] != SysEx::BlockMark)
+    return false;
+  if (head[7] != blockType || head[8] != ItemHigh(item) || head[9] != ItemLow(item)) return true;
+  return stepStart && head[10] != 0;
+}
+
 bool CanBeUnitAnswer(const Byte* bytes, int count, bool firmwareAck) {
   if (count >= 4 && bytes[0] == SysEx::Start && HasHeaderAt(bytes)) return true;
   return firmwareAck && count == SysEx::FirmwareAckBytes && TestFirmwareAck(bytes, 3) == AnswerState::Accepted;
@@ -185,15 +192,34 @@ bool CanBeUnitAnswer(const Byte* bytes, int count, bool firmwareAck) {
 namespace {
 // Applies `filter` to the bytes that one event gave (`n` of them, `starts`
 // when the event began a message); returns how many of them to take.
-int FilterEventBytes(AnswerFilter& filter, const Byte* bytes, int n, bool starts, const SharedState& state,
+int FilterEventBytes(AnswerFilter& filter, const Byte* bytes, int n, bool starts, SharedState& state,
                      ReceiveResult& result) {
   if (n == 0) return 0;
   if (filter.Dropping) {
     if (state.ReadingSysEx != 1) filter.Dropping = false;  // its F7 came
     return 0;
   }
-  if (!starts || CanBeUnitAnswer(bytes, n, filter.FirmwareAck)) return n;
-  ++result.Foreign;
+  if (starts && !CanBeUnitAnswer(bytes, n, filter.FirmwareAck)) {
+    ++result.Foreign;
+    filter.Dropping = state.ReadingSysEx == 1;
+    return 0;
+  }
+  if (!filter.LoadItem) return n;
+  if (starts) {
+    filter.HeadCount = 0;
+    filter.StepCountAtStart = state.SysExCnt0;
+    filter.JobCountAtStart = state.SysExCnt1;
+  }
+  if (filter.HeadCount < 0) return n;
+  for (int i = 0; i < n && filter.HeadCount < static_cast<int>(filter.Head.size()); ++i)
+    filter.Head[static_cast<std::size_t>(filter.HeadCount++)] = bytes[i];
+  if (filter.HeadCount < static_cast<int>(filter.Head.size())) return n;  // a short message is taken as it is
+  filter.HeadCount = -1;
+  if (!IsEarlierItemAnswer(filter.Head.data(), filter.ItemType, filter.Item, filter.StepCountAtStart == 0)) return n;
+  // What the message already put in the buffers leaves them again. A step
+  // begun afresh since then must not get bytes back: the counts only fall.
+  state.SysExCnt0 = std::min(state.SysExCnt0, filter.StepCountAtStart);
+  state.SysExCnt1 = std::min(state.SysExCnt1, filter.JobCountAtStart);
   filter.Dropping = state.ReadingSysEx == 1;
   return 0;
 }

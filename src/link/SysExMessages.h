@@ -163,12 +163,34 @@ bool CanBeUnitAnswer(const Byte* bytes, int count, bool firmwareAck);
 // event that starts with F0 always starts a message, since F0 never stands
 // inside one: a message still open then lost its end, and no other device's
 // message is ever taken as its rest.
+//
+// In a LOAD the unit's own block messages may answer an earlier send: after
+// an item went out more than once, its other answers come behind the one
+// taken, into the next items' steps. A block message that names another
+// item than the one requested (`Item` of `ItemType`), or one of its blocks
+// other than block 0 at the start of the step, is such a late answer: it is
+// neither the answer nor a refusal. It leaves the buffers again once its
+// first 11 bytes are in, and the rest of it is dropped.
 struct AnswerFilter {
   bool FirmwareAck = false;  // the job sends firmware lines
+  bool LoadItem = false;     // the job requests items
+  std::int64_t ItemType = 0;
+  std::int64_t Item = 0;
   // The rest of a dropped message is still to come. Only ever set while
   // ReadingSysEx is 1.
   bool Dropping = false;
+  // The head of the message being taken in a LOAD, and both counters at its
+  // start; HeadCount is -1 once the message is judged.
+  std::array<Byte, 11> Head{};
+  int HeadCount = -1;
+  std::int64_t StepCountAtStart = 0;
+  std::int64_t JobCountAtStart = 0;
 };
+
+// Whether the first 11 bytes of a message make it a block message that
+// answers an earlier send rather than the request for `item` of `blockType`;
+// `stepStart` when it is the first message of the step.
+bool IsEarlierItemAnswer(const Byte* head, std::int64_t blockType, std::int64_t item, bool stepStart);
 
 class MidiStream;
 // Stores one byte at BufferIn(SysExCnt1) and BufferInS(SysExCnt0) and counts

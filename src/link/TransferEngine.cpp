@@ -249,6 +249,9 @@ void TransferEngine::Tmr_Tx_Action() {
   // Whatever came since the last answer (a late answer to an earlier send,
   // another device's messages) must not count for this step.
   DrainInput();
+  // Nor the rest of a message that began before this send: in a LOAD it is
+  // another send's item, whose blocks would start the step's bytes.
+  if (s_.TmrType == LoadAll && s_.ReadingSysEx == 1) filter_.Dropping = true;
   bool written = false;
   switch (s_.TmrType) {
     case Handshake:
@@ -321,6 +324,9 @@ void TransferEngine::Tmr_Rx_Action() {
   // are neither an answer nor a refusal: their messages never reach the
   // step's bytes, and only the time-out bounds the wait among them.
   filter_.FirmwareAck = s_.TmrType == FirmwareUpdate;
+  filter_.LoadItem = s_.TmrType == LoadAll;
+  filter_.ItemType = s_.MidiTxType;
+  filter_.Item = s_.MidiTxAddress;
   const ReceiveResult received = ReceiveMidiInput(*s_.MIDIInput, s_, &filter_);
   // An overflow loses input only after the bytes taken, which stand as they
   // came: a whole answer among them still counts. What is left unjudged is

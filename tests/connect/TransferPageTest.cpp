@@ -359,25 +359,34 @@ TEST_F(TransferPageTest, ClosingAfterLoadOrDumpAsksOnlyAboutWhatTheUnitLacks) {
   ASSERT_TRUE(RunJob());
   EXPECT_TRUE(main->close());
 
-  // An edit inside the area and one outside it; after the area's DUMP only
-  // the one outside is left, and undoing it by hand leaves nothing.
+  // Edits inside the area and in the records just outside it, before FROM
+  // and after TO; after the area's DUMP only those outside are left, each
+  // of them alone makes closing ask, and undoing them by hand leaves nothing.
   const struct {
     const char* area;
     int areaRow, fromRow, toRow;
     Byte* inside;
     Byte* inside2;
+    Byte* before;
+    Byte* after;
   } areas[] = {
-      {"PRESET", 1, 3, 2, &Module1.DataPreset[5][112], &Module1.DataPreset[3][0]},
-      {"SONG", 2, 10, 0, &Module1.DataSong[10][0], &Module1.DataSong[10][63]},
-      {"SET", 3, 59, 0, &Module1.DataSet[59][127], &Module1.DataSet[59][5]},
-      {"SWITCH", 4, 1, 1, &Module1.DataSwitch[29][3], &Module1.DataPageTitle[20]},
-      {"GLOBAL", 5, -1, -1, &Module1.DataGlobal[9], &Module1.DataGlobal[0]},
+      {"PRESET", 1, 3, 2, &Module1.DataPreset[5][112], &Module1.DataPreset[3][0], &Module1.DataPreset[2][127],
+       &Module1.DataPreset[6][0]},
+      {"SONG", 2, 10, 0, &Module1.DataSong[10][0], &Module1.DataSong[10][63], &Module1.DataSong[9][63],
+       &Module1.DataSong[11][0]},
+      {"SET", 3, 1, 57, &Module1.DataSet[58][127], &Module1.DataSet[1][5], &Module1.DataSet[0][127],
+       &Module1.DataSet[59][0]},
+      {"SWITCH", 4, 1, 1, &Module1.DataSwitch[29][3], &Module1.DataPageTitle[20], &Module1.DataSwitch[9][63],
+       &Module1.DataSwitch[30][0]},
+      {"GLOBAL", 5, -1, -1, &Module1.DataGlobal[9], &Module1.DataGlobal[0], &Module1.DataPreset[640][0],
+       &Module1.DataSong[0][0]},
   };
   for (const auto& a : areas) {
     SCOPED_TRACE(a.area);
-    Byte& outside = a.areaRow == 1 ? Module1.DataSong[0][0] : Module1.DataPreset[0][0];
-    const Byte was = outside;
-    outside = static_cast<Byte>(was ^ 1);
+    const Byte wasBefore = *a.before;
+    const Byte wasAfter = *a.after;
+    *a.before = static_cast<Byte>(wasBefore ^ 1);
+    *a.after = static_cast<Byte>(wasAfter ^ 1);
     *a.inside = static_cast<Byte>(*a.inside ^ 1);
     *a.inside2 = static_cast<Byte>(*a.inside2 ^ 2);
     Choose(page->CB_Area1, a.areaRow);
@@ -391,11 +400,17 @@ TEST_F(TransferPageTest, ClosingAfterLoadOrDumpAsksOnlyAboutWhatTheUnitLacks) {
     ASSERT_EQ(prompts.messages.last(), "The Data has been successfully dumped.");
 
     prompts.saveQuestions.clear();
-    EXPECT_FALSE(main->close());  // the edit outside: Cancel
-    EXPECT_EQ(prompts.saveQuestions.size(), 1);
-    outside = was;
+    EXPECT_FALSE(main->close());  // both edits outside: Cancel
+    *a.before = wasBefore;
+    EXPECT_FALSE(main->close());  // the one after TO alone
+    EXPECT_EQ(prompts.saveQuestions.size(), 2);
+    *a.before = static_cast<Byte>(wasBefore ^ 1);
+    *a.after = wasAfter;
+    EXPECT_FALSE(main->close());  // the one before FROM alone
+    EXPECT_EQ(prompts.saveQuestions.size(), 3);
+    *a.before = wasBefore;
     EXPECT_TRUE(main->close());
-    EXPECT_EQ(prompts.saveQuestions.size(), 1);
+    EXPECT_EQ(prompts.saveQuestions.size(), 3);
   }
 
   Module1.DataSet[0][0] ^= 1;

@@ -322,6 +322,63 @@ TEST_F(DumpTest, OnlyADumpThatEndsWellCountsAsSaved) {
   EXPECT_FALSE(HasUnsavedEdits());
 }
 
+// An area DUMP makes the editor's records the unit's for exactly the records
+// it sent: the record just before FROM and the one just after TO (for switch
+// pages every switch of the page before and of the page after) stay unsaved,
+// so closing still asks about them.
+TEST_F(DumpTest, AreaCountsAsSavedExactlyTheRecordsItSent) {
+  const struct {
+    const char* what;
+    DumpAreaRows area;
+    int type;
+    int first, last;  // the records sent
+  } cases[] = {
+      {"presets 4 to 6", {1, 3, 2}, 0, 3, 5},
+      {"preset 640 alone", {1, 640, 0}, 0, 640, 640},
+      {"song 11", {2, 10, 0}, 1, 10, 10},
+      {"sets 2 to 59", {3, 1, 57}, 2, 1, 58},
+      {"switch pages 2 and 3", {4, 1, 1}, 3, 10, 29},
+      {"switch page 5", {4, 4, 0}, 3, 40, 49},
+  };
+  auto known = [](int type, int item) {
+    const Byte* rec = nullptr;
+    switch (type) {
+      case 0: rec = Module1.KnownPreset[item].data(); break;
+      case 1: rec = Module1.KnownSong[item].data(); break;
+      case 2: rec = Module1.KnownSet[item].data(); break;
+      default: rec = Module1.KnownSwitch[item].data(); break;
+    }
+    return std::equal(rec, rec + BlockTypes[type].BlocksPerItem * 32, DataRecord(type, item));
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    // Nothing counts as the unit's before the dump.
+    Module1.KnownPreset = {};
+    Module1.KnownSong = {};
+    Module1.KnownSet = {};
+    Module1.KnownSwitch = {};
+    Module1.KnownPageTitle = {};
+    Module1.KnownGlobal = {};
+    host.messages.clear();
+    host.confirmAnswers = {true};
+    host.area = c.area;
+    engine->Btn_Dump_Action();
+    ASSERT_TRUE(host.RunJob(*engine));
+    ASSERT_EQ(host.messages, QStringList{"The Data has been successfully dumped."});
+    for (int item = 0; item <= BlockTypes[c.type].LastItem; ++item)
+      EXPECT_EQ(known(c.type, item), item >= c.first && item <= c.last) << item;
+    // An area of switch pages sends the page titles too, and nothing else.
+    EXPECT_EQ(Module1.KnownPageTitle == Module1.DataPageTitle, c.type == 3);
+    EXPECT_NE(Module1.KnownGlobal, Module1.DataGlobal);
+    for (int other = 0; other < 4; ++other) {
+      if (other != c.type) {
+        EXPECT_FALSE(known(other, 0)) << other;
+      }
+    }
+    EXPECT_TRUE(HasUnsavedEdits());
+  }
+}
+
 // Page titles and global settings are one item each: an area dump sends it
 // whatever item number the job holds.
 TEST_F(DumpTest, SingleItemAreasSendTheirItemWhateverTheItemNumber) {

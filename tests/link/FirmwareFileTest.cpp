@@ -87,6 +87,10 @@ INSTANTIATE_TEST_SUITE_P(
                       Refused{"Lines10002", ManyLines(10002), FirmwareReadError::TooManyLines}),
     [](const ::testing::TestParamInfo<Refused>& info) { return std::string(info.param.name); });
 
+// 10001 lines of 51 bytes, stated as the number so that a wrong limit in the
+// reader fails the size tests.
+constexpr qint64 kLargestFirmware = 510051;
+
 TEST(FirmwareFileTest, TenThousandAndOneLinesFit) {
   FirmwareLines lines;
   ASSERT_EQ(SplitFirmwareLines(ManyLines(10001), lines), FirmwareReadError::None);
@@ -108,8 +112,8 @@ TEST(FirmwareFileTest, FileLargerThanTheLargestFirmwareIsRefusedUnread) {
     qint64 bytes;
     FirmwareReadError error;
   };
-  for (const Size& size : {Size{Firmware::MaxFileBytes, FirmwareReadError::None},
-                           Size{Firmware::MaxFileBytes + 1, FirmwareReadError::TooLarge},
+  for (const Size& size : {Size{kLargestFirmware, FirmwareReadError::None},
+                           Size{kLargestFirmware + 1, FirmwareReadError::TooLarge},
                            Size{qint64{3} << 30, FirmwareReadError::TooLarge}}) {
     {
       QFile f(path);
@@ -152,10 +156,10 @@ class ZeroStream : public QIODevice {
 
 TEST(FirmwareFileTest, StreamIsRefusedOnceItGivesMoreThanTheLargestFirmware) {
   FirmwareLines lines;
-  ZeroStream fits(Firmware::MaxFileBytes);
+  ZeroStream fits(kLargestFirmware);
   EXPECT_EQ(ReadFirmwareLines(fits, lines), FirmwareReadError::None);
   EXPECT_EQ(lines.Lines.size(), 1u);
-  ZeroStream tooLong(Firmware::MaxFileBytes + 1);
+  ZeroStream tooLong(kLargestFirmware + 1);
   EXPECT_EQ(ReadFirmwareLines(tooLong, lines), FirmwareReadError::TooLarge);
 }
 

@@ -251,6 +251,28 @@ INSTANTIATE_TEST_SUITE_P(Jobs, AfterACutMessageTest,
                          ::testing::Values(Job::Connect, Job::Load, Job::Dump, Job::Update),
                          [](const ::testing::TestParamInfo<Job>& info) { return JobName(info.param); });
 
+// Another device's message in the shape of a firmware acknowledgement
+// (F0 00 F7, no manufacturer ID) can answer only a firmware line: ahead of
+// every answer of CONNECT, LOAD and DUMP it is dropped, and every step is
+// answered at its first send.
+class FirmwareAckShapeTest : public JobRunTest, public ::testing::WithParamInterface<Job> {};
+
+TEST_P(FirmwareAckShapeTest, FromAnotherDeviceAnswersNoOtherJob) {
+  const Job job = GetParam();
+  int shapes = 0;
+  unit->OnReceive = [&](const std::vector<Byte>&) {
+    unit->QueueMessage({0xF0, 0x00, 0xF7});
+    ++shapes;
+  };
+  Start(job);
+  ASSERT_TRUE(host.RunJob(*engine));
+  ExpectDoneOnce(job);
+  EXPECT_GE(shapes, Steps(job));
+}
+
+INSTANTIATE_TEST_SUITE_P(Jobs, FirmwareAckShapeTest, ::testing::Values(Job::Connect, Job::Load, Job::Dump),
+                         [](const ::testing::TestParamInfo<Job>& info) { return JobName(info.param); });
+
 // The unit's own messages of the wrong kind still count: a MIDI thru that
 // sends every item request back ends the job after ten refusals.
 TEST_F(JobRunTest, UnitMessagesOfTheWrongKindAmongForeignOnesStillRefuse) {

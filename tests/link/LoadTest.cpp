@@ -156,15 +156,64 @@ INSTANTIATE_TEST_SUITE_P(
                                   u.CorruptData = 1;
                                   u.CorruptBlock = 3;
                                 }},
-                      ItemFault{"BlocksSwapped", [](SimulatedUnit& u) { u.SwapBlocks = 1; }},
-                      ItemFault{"OtherItem",
-                                [](SimulatedUnit& u) {
-                                  int n = 0;
-                                  u.RewriteAnswer = [n](std::vector<Byte>& m) mutable {
-                                    if (n++ < 4) m[9] = 7;
-                                  };
-                                }}),
+                      ItemFault{"BlocksSwapped", [](SimulatedUnit& u) { u.SwapBlocks = 1; }}),
     [](const ::testing::TestParamInfo<ItemFault>& info) { return std::string(info.param.name); });
+
+// Block messages that answer an earlier send (they name another item, or are
+// the requested item's blocks before its block 0) are the unit's late
+// answers: more of them than the refusal limit ahead of the answer neither
+// answer nor refuse the step. A unit that answers the requested item only
+// with such messages gets three requests and "No Response !!!".
+TEST_F(LoadTest, LateAnswersToEarlierSendsAreNeitherAnswerNorRefusal) {
+  const struct {
+    const char* what;
+    int firstBlock;   // of the messages put ahead of the answer
+    int item;         // that they name
+    bool neverAnswered;
+  } cases[] = {
+      {"the item before", 0, 1, false},
+      {"the item after", 0, 3, false},
+      {"blocks 1 to 3 of the item", 1, 2, false},
+      {"only other items' blocks", 0, 1, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    Module1.ResetToStart();
+    Module1.MidiSpeed = 10;
+    Module1.IdMidiIn = 0;
+    Module1.IdMidiOut = 1;
+    host.messages.clear();
+    host.fileChecks = 0;
+    unit->ItemRequests = 0;
+    const auto memory = Module1.DataPreset;
+    // Preset 2's requests find twelve late blocks on the wire ahead of the
+    // answer.
+    unit->OnReceive = [&](const std::vector<Byte>& m) {
+      if (m != ItemRequest(0, 2)) return;
+      for (int round = 0; round < 4; ++round)
+        for (int b = c.firstBlock; b < c.firstBlock + 3; ++b)
+          unit->QueueMessage(BlockMessage(0, c.item, b, unit->Record(0, c.item).data() + 32 * b));
+    };
+    unit->RewriteAnswer = [&](std::vector<Byte>& m) {
+      if (c.neverAnswered && unit->Received.back() == ItemRequest(0, 2)) {
+        m[9] = 1;
+        m[43] = BlockChecksum(m.data() + 11);
+      }
+    };
+    engine->Btn_Load_Action();
+    ASSERT_TRUE(host.RunJob(*engine));
+    if (c.neverAnswered) {
+      EXPECT_EQ(unit->ItemRequests, 5);  // presets 0 and 1, then preset 2 three times
+      EXPECT_EQ(host.messages, QStringList{"No Response !!!"});
+      EXPECT_EQ(host.fileChecks, 0);
+      EXPECT_EQ(Module1.DataPreset, memory);
+    } else {
+      EXPECT_EQ(unit->ItemRequests, ItemsInMemory);
+      EXPECT_TRUE(ImageIsTheUnits());
+      EXPECT_EQ(host.messages, QStringList{"The Data has been successfully loaded."});
+    }
+  }
+}
 
 // A slow cable: every item answer lacks its final F7 at the receive tick
 // after it began to come, and only the next tick brings it.

@@ -163,6 +163,38 @@ TEST_F(SimulatedUnitTest, PartialAnswerLeavesTheMessageOpen) {
   EXPECT_EQ(RequestItem(0, 7), 0);
 }
 
+// Behind a 5-pin cable the request takes its 11 bytes' time to reach the
+// unit, each event of the answer comes once its bytes have crossed at 3125
+// bytes a second, and two answers due together follow one another.
+TEST_F(SimulatedUnitTest, DinCableGivesEveryByteItsTime) {
+  std::int64_t now = 0;
+  unit->Clock = [&now] { return now; };
+  unit->WireBytesPerSecond = SimulatedUnit::DinBytesPerSecond;
+  unit->AnswerDelayMs = [] { return 0; };
+  out->WriteSysEx(ItemRequest(0, 7));  // crosses in 3.52 ms
+  out->WriteSysEx(ItemRequest(0, 8));  // behind it, in 7.04 ms
+  // Preset 7's answer, 180 bytes, is whole at 3.52 + 57.6 ms; preset 8's
+  // comes right behind it, whole 57.6 ms later.
+  std::vector<std::pair<std::int64_t, std::int64_t>> bytesAt;
+  for (now = 0; now <= 130; ++now) {
+    Drain();
+    if (bytesAt.empty() || bytesAt.back().second != Module1.SysExCnt1) bytesAt.push_back({now, Module1.SysExCnt1});
+  }
+  auto when = [&](std::int64_t bytes) {
+    for (const auto& [t, n] : bytesAt)
+      if (n >= bytes) return t;
+    return std::int64_t{-1};
+  };
+  EXPECT_EQ(when(4), 5);      // 3.52 + 1.28 ms
+  EXPECT_EQ(when(180), 62);   // 61.12 ms
+  EXPECT_EQ(when(184), 63);   // the next answer starts at once
+  EXPECT_EQ(when(360), 119);  // 118.72 ms
+  EXPECT_EQ(Module1.SysExCnt1, 360);
+  Module1.MidiTxType = 0;
+  Module1.MidiTxAddress = 8;
+  EXPECT_EQ(GetMidiCheck(Module1.BufferIn.data() + 180, 180, 0, 8), 0);
+}
+
 struct ItemFault {
   const char* name;
   int SimulatedUnit::*fault;

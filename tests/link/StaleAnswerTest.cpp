@@ -6,6 +6,8 @@
 #include <QTemporaryDir>
 
 #include <algorithm>
+#include <map>
+#include <string>
 #include <utility>
 
 #include "TransferTestBase.h"
@@ -184,11 +186,17 @@ TEST_F(StaleAnswerTest, UpdateWaitsOutEveryAnswerOfALineSentThreeTimes) {
 // answer more than half a time-out after the one before: every answer that
 // comes gives the wait a fresh period, so all of them are waited out, and the
 // wait for an answer that never comes ends one period after the last one
-// that did, not after the acceptance or the last send.
+// that did, not after the acceptance or the last send. When the first send's
+// answer is lost, the second's comes 900 ms after the third send and the
+// third's 600 ms after that, past the third send's time-out: the wait runs
+// from the answer taken, so that one too is waited out. Other devices'
+// traffic all through the wait neither lengthens nor ends it.
 struct SpreadAnswers {
   const char* name;
   bool firmware;         // UPDATE, else DUMP
   bool thirdAnswerLost;
+  bool firstAnswerLost = false;
+  bool foreign = false;  // another device talks during the wait
 };
 void PrintTo(const SpreadAnswers& c, std::ostream* os) { *os << c.name; }
 
@@ -214,14 +222,19 @@ TEST_P(SpreadAnswersTest, AreAllWaitedOutBeforeTheNextStep) {
     host.area = {1, 0, 9};
   }
   std::vector<std::int64_t> answerDue;
-  std::int64_t firstSend = -1;
+  std::vector<std::int64_t> sendsOfSlow;
   unit->AnswerDelayMs = [&]() -> std::int64_t {
     // The answer of a DUMP item is made at its last block.
     const auto& m = unit->Received.back();
     const int step = c.firmware ? stepOf(m) : (IsBlock(m) ? ItemOf(m) : -1);
     if (step != slowStep) return 25;
     // After the third send, 600 ms apart.
-    answerDue.push_back(firstSend + 2100 + 600 * static_cast<std::int64_t>(answerDue.size()));
+    const std::int64_t first = sendsOfSlow.front() + (c.firstAnswerLost ? 2900 : 2100);
+    answerDue.push_back(first + 600 * static_cast<std::int64_t>(answerDue.size()));
+    if (c.foreign) {
+      unit->ForeignFromMs = first - 20;
+      unit->ForeignUntilMs = first + 2000;
+    }
     return answerDue.back() - host.now;
   };
   std::vector<int> sent;
@@ -232,10 +245,11 @@ TEST_P(SpreadAnswersTest, AreAllWaitedOutBeforeTheNextStep) {
     if (step < 0) return;
     sent.push_back(step);
     sentAt.push_back(host.now);
-    if (step == slowStep && firstSend < 0) firstSend = host.now;
-    // The third send's answer is lost.
-    if (c.thirdAnswerLost && std::count(sent.begin(), sent.end(), slowStep) == 3 && step == slowStep)
-      unit->Silent = 1;
+    if (step == slowStep) {
+      sendsOfSlow.push_back(host.now);
+      if ((c.firstAnswerLost && sendsOfSlow.size() == 1) || (c.thirdAnswerLost && sendsOfSlow.size() == 3))
+        unit->Silent = 1;
+    }
     if (step == lastStep) return;
     lastStep = step;
     onTheWay.push_back(static_cast<int>(unit->QueuedEvents() + unit->HeldEvents()));
@@ -250,12 +264,21 @@ TEST_P(SpreadAnswersTest, AreAllWaitedOutBeforeTheNextStep) {
       c.firmware ? std::vector<int>{0, 1, 2, 2, 2, 3, 4, 5} : std::vector<int>{0, 1, 2, 3, 4, 5, 5, 5, 6, 7, 8, 9};
   ASSERT_EQ(sent, expected);
   EXPECT_EQ(onTheWay, std::vector<int>(c.firmware ? 6 : 10, 0));
-  ASSERT_EQ(answerDue.size(), c.thirdAnswerLost ? 2u : 3u);
+  const bool answerLost = c.firstAnswerLost || c.thirdAnswerLost;
+  ASSERT_EQ(answerDue.size(), answerLost ? 2u : 3u);
+  if (c.firstAnswerLost) {
+    EXPECT_GT(answerDue[0] - sendsOfSlow[2], 800);
+    EXPECT_LT(answerDue[0] - sendsOfSlow[2], 1000);
+    EXPECT_GT(answerDue[1] - sendsOfSlow[2], 1000);  // past the last send's time-out
+  }
+  if (c.foreign) {
+    EXPECT_GT(unit->ForeignSent, 500);
+  }
   // The step after the slow one goes one receive tick and one send period
   // after the last answer came, or one time-out period after that.
   const auto next = static_cast<std::size_t>(std::find(sent.begin(), sent.end(), slowStep + 1) - sent.begin());
   const std::int64_t wait = sentAt[next] - answerDue.back();
-  const std::int64_t period = c.thirdAnswerLost ? 1000 : 0;
+  const std::int64_t period = answerLost ? 1000 : 0;
   EXPECT_GT(wait, period);
   EXPECT_LE(wait, period + 2 * Module1.MidiSpeed);
   EXPECT_EQ(host.messages.size(), 1);
@@ -269,7 +292,13 @@ INSTANTIATE_TEST_SUITE_P(Jobs, SpreadAnswersTest,
                          ::testing::Values(SpreadAnswers{"Dump", false, false},
                                            SpreadAnswers{"DumpThirdAnswerLost", false, true},
                                            SpreadAnswers{"Update", true, false},
-                                           SpreadAnswers{"UpdateThirdAnswerLost", true, true}),
+                                           SpreadAnswers{"UpdateThirdAnswerLost", true, true},
+                                           SpreadAnswers{"DumpFirstAnswerLost", false, false, true},
+                                           SpreadAnswers{"DumpFirstAnswerLostAmongForeignTraffic", false, false,
+                                                         true, true},
+                                           SpreadAnswers{"UpdateFirstAnswerLost", true, false, true},
+                                           SpreadAnswers{"UpdateFirstAnswerLostAmongForeignTraffic", true, false,
+                                                         true, true}),
                          [](const ::testing::TestParamInfo<SpreadAnswers>& info) {
                            return std::string(info.param.name);
                          });
@@ -313,6 +342,83 @@ TEST_F(StaleAnswerTest, WhatArrivesBetweenAnAnswerAndTheNextSendIsDropped) {
   EXPECT_EQ(sent, (std::vector<int>{0, 1, 1}));
   EXPECT_EQ(unit->ItemsStored, 3);
 }
+
+// LOAD with the unit behind a 5-pin cable. When one item's answer comes
+// about 2.5 s late (a busy unit, or another device's long message holding a
+// shared input), the item has gone out three times and the unit's answers to
+// all three follow one another on the wire, into the next items' steps. They
+// are the unit's own late answers, not refusals: the LOAD ends well with the
+// unit's bytes, at every MIDI SPEED and over USB as well.
+struct DinLate {
+  const char* name;
+  int speed;                // MIDI SPEED, ms
+  std::vector<int> late;    // items in memory order whose answers come late
+  bool foreignHold;         // another device's message holds the input instead
+  int wire = SimulatedUnit::DinBytesPerSecond;  // 0: a USB interface
+};
+void PrintTo(const DinLate& c, std::ostream* os) { *os << c.name; }
+
+class DinCableLoadTest : public TransferTestBase, public ::testing::WithParamInterface<DinLate> {
+ protected:
+  // The position in memory order of the item an item request names.
+  static int MemoryIndex(const std::vector<Byte>& request) {
+    int index = 0;
+    for (int t = 0; t < request[7]; ++t) index += BlockTypes[t].LastItem + 1;
+    return index + request[8] * 128 + request[9];
+  }
+};
+
+TEST_P(DinCableLoadTest, LateAnswersOfEarlierSendsAreNoRefusals) {
+  const DinLate c = GetParam();
+  Module1.MidiSpeed = c.speed;
+  unit->FillPattern(9);
+  unit->Clock = [this] { return host.now; };
+  unit->WireBytesPerSecond = c.wire;
+  std::map<int, std::int64_t> firstSend;
+  unit->OnReceive = [&](const std::vector<Byte>& m) {
+    if (!IsItemRequest(m)) return;
+    const int index = MemoryIndex(m);
+    if (std::find(c.late.begin(), c.late.end(), index) == c.late.end() || firstSend.count(index) != 0) return;
+    firstSend[index] = host.now;
+    if (c.foreignHold) {
+      // About 2.5 s of another maker's message ahead of the unit's answer.
+      std::vector<Byte> hold = {0xF0, 0x43, 0x00, 0x09};
+      hold.resize(7812, 0x11);
+      hold.push_back(0xF7);
+      unit->SendOnWire(hold);
+    }
+  };
+  unit->AnswerDelayMs = [&]() -> std::int64_t {
+    const auto& m = unit->Received.back();
+    const auto first = firstSend.find(MemoryIndex(m));
+    if (c.foreignHold || first == firstSend.end()) return 2;
+    // Busy: every send of the item is answered 2.5 s after its first send.
+    return std::max<std::int64_t>(2, first->second + 2500 - host.now);
+  };
+  engine->Btn_Load_Action();
+  ASSERT_TRUE(host.RunJob(*engine));
+
+  EXPECT_EQ(host.messages, QStringList{"The Data has been successfully loaded."});
+  const auto image = unit->DumpImage();
+  EXPECT_TRUE(std::equal(image.begin(), image.end(), Module1.BufferIn.begin()));
+  EXPECT_TRUE(unit->MemoryMatches(Module1));
+  // Each late item went out three times, every other item once.
+  EXPECT_EQ(unit->ItemRequests, ItemsInMemory + 2 * static_cast<int>(c.late.size()));
+  EXPECT_EQ(engine->Refusals(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Items, DinCableLoadTest,
+    ::testing::Values(DinLate{"FiveItemsAtTen", 10, {5, 200, 400, 600, 800}, false},
+                      DinLate{"FiveItemsAtTwenty", 20, {5, 200, 400, 600, 800}, false},
+                      DinLate{"FiveItemsAtThirty", 30, {5, 200, 400, 600, 800}, false},
+                      DinLate{"OneSongAtTen", 10, {800}, false},
+                      DinLate{"OneSongAtThirty", 30, {800}, false},
+                      DinLate{"SwitchRecordAtFifteen", 15, {1181 + 7}, false},
+                      DinLate{"ForeignHoldBeforeASongAtTen", 10, {800}, true},
+                      DinLate{"ForeignHoldBeforePresetsAtThirty", 30, {5, 400}, true},
+                      DinLate{"FiveItemsOverUsbAtTen", 10, {5, 200, 400, 600, 800}, false, 0}),
+    [](const ::testing::TestParamInfo<DinLate>& info) { return std::string(info.param.name); });
 
 // PortMidi's input queue overflows under a burst of another device's SysEx:
 // the answer behind the burst is lost, and no input gets in until a read

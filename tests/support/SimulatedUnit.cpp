@@ -1,6 +1,7 @@
 #include "support/SimulatedUnit.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 
 #include "image/BlockMessage.h"
@@ -137,11 +138,12 @@ void SimulatedUnit::ClearInput() {
   queue_.clear();
   held_.clear();
   overflowed_ = false;
+  inMessage_ = false;
 }
 
 void SimulatedUnit::Answer(std::vector<std::vector<Byte>> messages, bool itemAnswer) {
   if (Use(Silent)) return;
-  if (itemAnswer && messages.size() >= 2 && Use(SwapBlocks)) std::swap(messages[0], messages[1]);
+  if (itemAnswer && messages.size() >= 2 && Use(SwapBlocks)) std::swap(messages[messages.size() - 2], messages.back());
   if (itemAnswer && CorruptBlock >= 0 && static_cast<std::size_t>(CorruptBlock) < messages.size()) {
     auto& m = messages[static_cast<std::size_t>(CorruptBlock)];
     if (Use(CorruptChecksum)) m[43] = static_cast<Byte>((m[43] + 1) & 0x7F);
@@ -197,7 +199,9 @@ void SimulatedUnit::Answer(std::vector<std::vector<Byte>> messages, bool itemAns
     events.insert(events.begin(), burst.begin(), burst.end());
   }
   const bool straggle = Use(Straggle);
-  if (Clock && (AnswerDelayMs || straggle)) {
+  if (OnWire()) {
+    Transmit(events, requestCame_ + static_cast<double>(AnswerDelayMs ? AnswerDelayMs() : 0));
+  } else if (Clock && (AnswerDelayMs || straggle)) {
     const std::int64_t due = Clock() + (AnswerDelayMs ? AnswerDelayMs() : 0);
     std::vector<MidiEvent> last;
     if (straggle && !events.empty()) {
@@ -213,6 +217,40 @@ void SimulatedUnit::Answer(std::vector<std::vector<Byte>> messages, bool itemAns
   } else {
     for (const auto& e : events) Enqueue(e);
   }
+}
+
+namespace {
+// Bytes an input event stands for on the wire: up to its F7, one to three
+// for a system-common message, else four.
+int WireBytes(const MidiEvent& e) {
+  for (int i = 0; i < 4; ++i)
+    if (e.RawData[i] == SysEx::End) return i + 1;
+  switch (e.RawData[0]) {
+    case 0xF1: case 0xF3: return 2;
+    case 0xF2: return 3;
+    case 0xF6: return 1;
+    default: return 4;
+  }
+}
+}  // namespace
+
+void SimulatedUnit::Transmit(const std::vector<MidiEvent>& events, double due) {
+  const double msPerByte = 1000.0 / WireBytesPerSecond;
+  double t = std::max(due, inWireFree_);
+  for (const auto& e : events) {
+    t += WireBytes(e) * msPerByte;
+    const bool ends = WireBytes(e) < 4 || e.RawData[3] == SysEx::End;
+    held_.push_back(Held{0, static_cast<std::int64_t>(std::ceil(t)), true, {e}, ends});
+  }
+  inWireFree_ = t;
+}
+
+void SimulatedUnit::SendOnWire(const std::vector<Byte>& message) {
+  if (!OnWire()) {
+    QueueMessage(message);
+    return;
+  }
+  Transmit(Pack(message), static_cast<double>(Clock()));
 }
 
 void SimulatedUnit::OnBlock(const std::vector<Byte>& m) {
@@ -259,6 +297,11 @@ void SimulatedUnit::OnBlock(const std::vector<Byte>& m) {
 void SimulatedUnit::Receive(const std::vector<Byte>& message) {
   if (OnReceive) OnReceive(message);
   Received.push_back(message);
+  if (OnWire()) {
+    outWireFree_ = std::max(static_cast<double>(Clock()), outWireFree_) +
+                   static_cast<double>(message.size()) * 1000.0 / WireBytesPerSecond;
+    requestCame_ = outWireFree_;
+  }
   if (Echo) QueueMessage(message);
   const auto& m = message;
   if (FirmwareMode) {
@@ -327,8 +370,11 @@ int SimulatedUnit::Poll() {
     if (!answerDue && !foreignDue) break;
     // Whole messages in the order they came due: a merge box never cuts one
     // message with another.
-    if (answerDue && (!foreignDue || !held_.front().clocked || held_.front().due <= foreignNext_)) {
+    // Nor does it cut one that is still crossing the unit's wire.
+    if (!answerDue && inMessage_) break;
+    if (answerDue && (inMessage_ || !foreignDue || !held_.front().clocked || held_.front().due <= foreignNext_)) {
       for (const auto& e : held_.front().events) Enqueue(e);
+      inMessage_ = !held_.front().endsMessage;
       held_.pop_front();
     } else {
       for (const auto& e : NextForeign()) Enqueue(e);

@@ -67,7 +67,7 @@ class SimulatedUnit {
   int CorruptData = 0;     // item answers: a data byte of block CorruptBlock gets bit 7 set
                            // (the checksum still matches: sums are taken mod 128)
   int CorruptBlock = 0;
-  int SwapBlocks = 0;      // item answers: blocks 0 and 1 change places
+  int SwapBlocks = 0;      // item answers: the last two blocks change places
   int ForeignFirst = 0;    // answers preceded by another maker's SysEx message
   // Other devices on the same input, as a merge box passes them on: answers
   // preceded by ForeignBurstSize messages of other devices, with one more
@@ -87,6 +87,18 @@ class SimulatedUnit {
   int Straggle = 0;
   std::int64_t StraggleMs = 10;
   bool Echo = false;       // every message received is sent back first, as a MIDI thru would
+  // A 5-pin DIN cable (needs Clock): every byte takes 1000 /
+  // WireBytesPerSecond ms on the wire, each way. The unit sees a message of
+  // the editor once its last byte has crossed and answers AnswerDelayMs
+  // after that; each input event comes once its last byte has crossed; and
+  // what goes on the input wire (the unit's answers, SendOnWire) waits for
+  // what is already on it, so answers due together follow one another. 0:
+  // no wire time.
+  static constexpr int DinBytesPerSecond = 3125;  // 31250 baud, ten bits a byte
+  int WireBytesPerSecond = 0;
+  // Another device's message on a shared input wire (a merge box), from now
+  // on: whatever the unit sends after it comes behind it.
+  void SendOnWire(const std::vector<Byte>& message);
   // Changes each answer message before it is sent (after the switches above).
   std::function<void(std::vector<Byte>&)> RewriteAnswer;
 
@@ -144,6 +156,10 @@ class SimulatedUnit {
   void OnBlock(const std::vector<Byte>& m);
   static bool Use(int& count);
   void Enqueue(const MidiEvent& event);
+  bool OnWire() const { return Clock && WireBytesPerSecond > 0; }
+  // Puts events on the input wire from `due` on, each coming once its bytes
+  // have crossed.
+  void Transmit(const std::vector<MidiEvent>& events, double due);
   // The next message of another device, with a system-common message behind
   // it, as events.
   std::vector<MidiEvent> NextForeign();
@@ -158,9 +174,14 @@ class SimulatedUnit {
     std::int64_t due;      // clocked: due at this time of Clock()
     bool clocked;
     std::vector<MidiEvent> events;
+    bool endsMessage = true;  // false: the rest of its last message is still on the wire
   };
   std::deque<Held> held_;
   bool overflowed_ = false;
+  bool inMessage_ = false;       // the input stands inside a message still crossing the wire
+  double outWireFree_ = 0;       // when the editor's wire to the unit is free (ms)
+  double inWireFree_ = 0;        // when the wire to the editor is free (ms)
+  double requestCame_ = 0;       // when the message being answered reached the unit
   std::size_t foreignIndex_ = 0;
   std::int64_t foreignNext_ = -1;  // due time of the stream's next message
 };
