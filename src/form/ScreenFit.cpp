@@ -1,0 +1,121 @@
+#include "form/ScreenFit.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QFrame>
+#include <QMargins>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QStyle>
+#include <QVBoxLayout>
+#include <QWindow>
+
+namespace {
+
+QSize& SetSize() {
+  static QSize size;
+  return size;
+}
+
+// The desktop's frame around a window is known only once the window shows;
+// until then this stands for a title bar and thin borders, a little more
+// than common desktops draw, so that the first size never overshoots.
+constexpr QMargins kFrameAllowance(8, 40, 8, 8);
+
+QMargins ShownFrame(const QWidget* window) {
+  const QWindow* handle = window->windowHandle();
+  return handle != nullptr && window->isVisible() ? handle->frameMargins() : QMargins();
+}
+
+QSize Room(const QWidget* window, const QMargins& frame) {
+  const QSize available = AvailableScreenSize(window);
+  return QSize(available.width() - frame.left() - frame.right(), available.height() - frame.top() - frame.bottom());
+}
+
+// The room a scroll bar of `view` takes beside the form.
+int BarRoom(const QScrollArea* view, const QScrollBar* bar, Qt::Orientation orientation) {
+  const QSize hint = bar->sizeHint();
+  int room = orientation == Qt::Vertical ? hint.width() : hint.height();
+  if (view->style()->styleHint(QStyle::SH_ScrollView_FrameOnlyAroundContents, nullptr, view))
+    room += view->style()->pixelMetric(QStyle::PM_ScrollView_ScrollBarSpacing, nullptr, view);
+  return room;
+}
+
+void Resize(QWidget* window, QScrollArea* view, const QMargins& frame) {
+  const WindowFit fit =
+      FitWindow(view->widget()->size(), Room(window, frame), BarRoom(view, view->verticalScrollBar(), Qt::Vertical),
+                BarRoom(view, view->horizontalScrollBar(), Qt::Horizontal));
+  if (window->minimumSize() == window->maximumSize()) {
+    window->setFixedSize(fit.size);
+  } else {
+    window->setMaximumSize(window->maximumSize().boundedTo(fit.size));
+    window->resize(fit.size);
+  }
+}
+
+// Sizes the window once more with the frame the desktop really draws, as soon
+// as the window shows with one; then it is done.
+class FrameRefit : public QObject {
+ public:
+  FrameRefit(QWidget* window, QScrollArea* view) : QObject(view), window_(window), view_(view) {
+    window->installEventFilter(this);
+  }
+
+ protected:
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() != QEvent::Show && event->type() != QEvent::Move) return false;
+    const QMargins frame = ShownFrame(window_);
+    if (frame.isNull()) return false;
+    window_->removeEventFilter(this);
+    Resize(window_, view_, frame);
+    return false;
+  }
+
+ private:
+  QWidget* window_;
+  QScrollArea* view_;
+};
+
+}  // namespace
+
+QSize AvailableScreenSize(const QWidget* window) {
+  if (!SetSize().isEmpty()) return SetSize();
+  const QScreen* screen = window != nullptr ? window->screen() : nullptr;
+  if (screen == nullptr) screen = QGuiApplication::primaryScreen();
+  return screen != nullptr ? screen->availableSize() : QSize();
+}
+
+void SetAvailableScreenSize(QSize size) { SetSize() = size; }
+
+WindowFit FitWindow(QSize form, QSize room, int vbarWidth, int hbarHeight) {
+  if (form.width() <= room.width() && form.height() <= room.height()) return {form, false};
+  // A bar in one direction takes room from the other, which may then need
+  // its own bar too.
+  bool vbar = form.height() > room.height();
+  bool hbar = form.width() + (vbar ? vbarWidth : 0) > room.width();
+  vbar = vbar || form.height() + (hbar ? hbarHeight : 0) > room.height();
+  const QSize whole(form.width() + (vbar ? vbarWidth : 0), form.height() + (hbar ? hbarHeight : 0));
+  return {whole.boundedTo(room), true};
+}
+
+QScrollArea* FitFormToScreen(QWidget* window, QWidget* form) {
+  if (!FitWindow(form->size(), Room(window, kFrameAllowance), 0, 0).scrolls) return nullptr;
+  auto* view = new QScrollArea(window);
+  view->setObjectName(QStringLiteral("FormView"));
+  view->setFrameShape(QFrame::NoFrame);
+  view->setWidgetResizable(false);
+  view->setWidget(form);
+  auto* layout = new QVBoxLayout(window);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->addWidget(view);
+  Resize(window, view, kFrameAllowance);
+  new FrameRefit(window, view);
+  // Tab already brings the next control into view; a click or the program
+  // giving a control the focus must do so too.
+  QObject::connect(qApp, &QApplication::focusChanged, view, [view](QWidget*, QWidget* now) {
+    if (now != nullptr && view->widget() != nullptr && view->widget()->isAncestorOf(now))
+      view->ensureWidgetVisible(now);
+  });
+  return view;
+}
