@@ -1,6 +1,7 @@
 #include "form/ScreenFit.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QEvent>
 #include <QFrame>
 #include <QMargins>
@@ -49,9 +50,23 @@ void Resize(QWidget* window, QScrollArea* view, const QMargins& frame) {
   if (window->minimumSize() == window->maximumSize()) {
     window->setFixedSize(fit.size);
   } else {
-    window->setMaximumSize(window->maximumSize().boundedTo(fit.size));
+    // No larger than fits, yet wide or high enough for a bar beside the form.
+    window->setMaximumSize(fit.size);
     window->resize(fit.size);
   }
+}
+
+// Brings all of `control` into view, with a little room around it for its
+// focus ring. Tab alone does less: it shows a text field's cursor, not the
+// field, and a click or the program giving a control the focus shows nothing.
+void ShowWhole(QScrollArea* view, QWidget* control) {
+  // The focus of a combo box lies on its line edit; the box is what to show.
+  QWidget* shown = control;
+  while (shown->parentWidget() != view->widget() && qobject_cast<QComboBox*>(shown->parentWidget()) != nullptr)
+    shown = shown->parentWidget();
+  constexpr int kRoom = 8;
+  const QRect area(shown->mapTo(view->widget(), QPoint(0, 0)), shown->size());
+  view->ensureVisible(area.center().x(), area.center().y(), area.width() / 2 + kRoom, area.height() / 2 + kRoom);
 }
 
 // Sizes the window once more with the frame the desktop really draws, as soon
@@ -90,11 +105,11 @@ void SetAvailableScreenSize(QSize size) { SetSize() = size; }
 
 WindowFit FitWindow(QSize form, QSize room, int vbarWidth, int hbarHeight) {
   if (form.width() <= room.width() && form.height() <= room.height()) return {form, false};
-  // A bar in one direction takes room from the other, which may then need
-  // its own bar too.
-  bool vbar = form.height() > room.height();
-  bool hbar = form.width() + (vbar ? vbarWidth : 0) > room.width();
-  vbar = vbar || form.height() + (hbar ? hbarHeight : 0) > room.height();
+  // Room for a bar where the form is too long that way; where the bar then
+  // leaves too little room the other way, the window is as large as the
+  // room already and the view shows the second bar.
+  const bool vbar = form.height() > room.height();
+  const bool hbar = form.width() > room.width();
   const QSize whole(form.width() + (vbar ? vbarWidth : 0), form.height() + (hbar ? hbarHeight : 0));
   return {whole.boundedTo(room), true};
 }
@@ -111,11 +126,8 @@ QScrollArea* FitFormToScreen(QWidget* window, QWidget* form) {
   layout->addWidget(view);
   Resize(window, view, kFrameAllowance);
   new FrameRefit(window, view);
-  // Tab already brings the next control into view; a click or the program
-  // giving a control the focus must do so too.
   QObject::connect(qApp, &QApplication::focusChanged, view, [view](QWidget*, QWidget* now) {
-    if (now != nullptr && view->widget() != nullptr && view->widget()->isAncestorOf(now))
-      view->ensureWidgetVisible(now);
+    if (now != nullptr && view->widget() != nullptr && view->widget()->isAncestorOf(now)) ShowWhole(view, now);
   });
   return view;
 }

@@ -35,7 +35,8 @@ WindowFit FitWindow(QSize form, QSize room, int vbarWidth, int hbarHeight);
 // `form` is the only content of `window`, a child at 0, 0 of its final size.
 // Where it does not fit the screen, this moves it into a scrolled view that
 // fills the window, sizes the window to fit (a fixed-size window stays fixed
-// at its new size) and keeps the control that takes the keyboard focus in
-// view; once the window shows, its real frame decides the size again.
+// at its new size, a resizable one grows no larger than fits) and brings the
+// control that takes the keyboard focus into view; once the window shows
+// with a frame, that frame decides the size again.
 // Returns the view, or nullptr where the form fits and nothing changed.
 QScrollArea* FitFormToScreen(QWidget* window, QWidget* form);
