@@ -154,9 +154,7 @@ bool MainWindow::MayClose() {
 void MainWindow::BuildForm() {
   // Every control lies on one form of the window's size, which scrolls
   // inside the window on a screen too small for it.
-  auto* form = new QWidget(this);
-  form->setObjectName(QStringLiteral("Form"));
-  form->setGeometry(QRect(QPoint(0, 0), kWindowSize));
+  QWidget* form = MakeForm(this, kWindowSize);
 
   label_Connect_ = MakeCaption(form, "Label_Connect", QStringLiteral("Not Connected ..."), QRect(550, 25, 213, 20));
   label_Connect_->setFont(FormFont("System", 13, true));

@@ -114,6 +114,13 @@ WindowFit FitWindow(QSize form, QSize room, int vbarWidth, int hbarHeight) {
   return {whole.boundedTo(room), true};
 }
 
+QWidget* MakeForm(QWidget* window, QSize size) {
+  auto* form = new QWidget(window);
+  form->setObjectName(QStringLiteral("Form"));
+  form->setGeometry(QRect(QPoint(0, 0), size));
+  return form;
+}
+
 QScrollArea* FitFormToScreen(QWidget* window, QWidget* form) {
   if (!FitWindow(form->size(), Room(window, kFrameAllowance), 0, 0).scrolls) return nullptr;
   auto* view = new QScrollArea(window);

@@ -32,6 +32,10 @@ struct WindowFit {
 // vertical and a horizontal scroll bar take.
 WindowFit FitWindow(QSize form, QSize room, int vbarWidth, int hbarHeight);
 
+// The surface a window's controls lie on: a transparent child of `window`
+// at 0, 0 of `size`, so that the window looks as if they lay on it directly.
+QWidget* MakeForm(QWidget* window, QSize size);
+
 // `form` is the only content of `window`, a child at 0, 0 of its final size.
 // Where it does not fit the screen, this moves it into a scrolled view that
 // fills the window, sizes the window to fit (a fixed-size window stays fixed
