@@ -135,6 +135,9 @@ TEST_F(ScreenFit, AControlTakingTheFocusComesIntoView) {
   EXPECT_GT(view->horizontalScrollBar()->value(), 0);
   top->setFocus(Qt::OtherFocusReason);
   EXPECT_TRUE(InView(view, top));
+  QTest::keyClick(top, Qt::Key_Tab);  // the next control in the tab order
+  ASSERT_TRUE(bottom->hasFocus());
+  EXPECT_TRUE(InView(view, bottom));
 }
 
 // The wheel over the form scrolls it, also over a combo box without the focus,
