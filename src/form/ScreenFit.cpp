@@ -14,7 +14,7 @@
 
 namespace {
 
-QSize& SetSize() {
+QSize& OverriddenSize() {
   static QSize size;
   return size;
 }
@@ -95,13 +95,13 @@ class FrameRefit : public QObject {
 }  // namespace
 
 QSize AvailableScreenSize(const QWidget* window) {
-  if (!SetSize().isEmpty()) return SetSize();
+  if (!OverriddenSize().isEmpty()) return OverriddenSize();
   const QScreen* screen = window != nullptr ? window->screen() : nullptr;
   if (screen == nullptr) screen = QGuiApplication::primaryScreen();
   return screen != nullptr ? screen->availableSize() : QSize();
 }
 
-void SetAvailableScreenSize(QSize size) { SetSize() = size; }
+void SetAvailableScreenSize(QSize size) { OverriddenSize() = size; }
 
 WindowFit FitWindow(QSize form, QSize room, int vbarWidth, int hbarHeight) {
   if (form.width() <= room.width() && form.height() <= room.height()) return {form, false};
