@@ -14,6 +14,7 @@
 #include "form/Fonts.h"
 #include "form/FormControls.h"
 #include "form/Pictures.h"
+#include "form/ScreenFit.h"
 #include "form/Shapes.h"
 #include "connect/DumpArea.h"
 #include "connect/Page_Connect.h"
@@ -58,6 +59,7 @@ constexpr int kBarY = 65;
 constexpr QSize kPageButtonSize(100, 30);
 constexpr QSize kBarSize(100, 5);
 constexpr QPoint kPagePos(25, 100);
+constexpr QSize kWindowSize(1195, 800);
 
 const QString kUnsavedEdits =
     QStringLiteral("The current edit has changes that are not saved.\nDo you want to save them before closing?");
@@ -113,7 +115,7 @@ MainWindow::MainWindow() : QWidget(nullptr) {
   setWindowTitle(QStringLiteral("TAVRIN Editor v1.30"));
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                  Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
-  setFixedSize(1195, 800);
+  setFixedSize(kWindowSize);
   PaintDarkBackground(this);
   BuildForm();
 }
@@ -150,28 +152,32 @@ bool MainWindow::MayClose() {
 }
 
 void MainWindow::BuildForm() {
-  label_Connect_ = MakeCaption(this, "Label_Connect", QStringLiteral("Not Connected ..."), QRect(550, 25, 213, 20));
+  // Every control lies on one form of the window's size, which scrolls
+  // inside the window on a screen too small for it.
+  QWidget* form = MakeForm(this, kWindowSize);
+
+  label_Connect_ = MakeCaption(form, "Label_Connect", QStringLiteral("Not Connected ..."), QRect(550, 25, 213, 20));
   label_Connect_->setFont(FormFont("System", 13, true));
 
-  progressBar1_ = new QProgressBar(this);
+  progressBar1_ = new QProgressBar(form);
   progressBar1_->setObjectName(QStringLiteral("ProgressBar1"));
   progressBar1_->setGeometry(550, 53, 280, 10);
   progressBar1_->setRange(0, 100);
   progressBar1_->setValue(0);
   progressBar1_->setTextVisible(false);
 
-  area_Logo_ = new Canvas(this);
+  area_Logo_ = new Canvas(form);
   area_Logo_->setObjectName(QStringLiteral("Area_Logo"));
   area_Logo_->setGeometry(851, 23, 324, 40);
   area_Logo_->setFocusPolicy(Qt::NoFocus);
   connect(area_Logo_, &Canvas::DoubleClick, this, &MainWindow::Area_Logo_DoubleClick);
 
-  label_Percent_ = MakeCaption(this, "Label_Percent", QStringLiteral("0 %"), QRect(784, 25, 43, 20), Qt::AlignRight);
+  label_Percent_ = MakeCaption(form, "Label_Percent", QStringLiteral("0 %"), QRect(784, 25, 43, 20), Qt::AlignRight);
   label_Percent_->setFont(FormFont("System", 13));
 
   const QFont buttonFont = FormFont("Arial", 14, true, true);
   for (int i = 0; i < 5; ++i) {
-    auto* b = new QPushButton(QString::fromLatin1(kPageButtons[i].caption), this);
+    auto* b = new QPushButton(QString::fromLatin1(kPageButtons[i].caption), form);
     b->setObjectName(QString::fromLatin1(kPageButtons[i].button));
     b->setGeometry(QRect(QPoint(kPageButtons[i].x, kPageButtonY), kPageButtonSize));
     b->setFont(buttonFont);
@@ -181,7 +187,7 @@ void MainWindow::BuildForm() {
     pageButtons_[i] = b;
   }
   for (int i = 0; i < 5; ++i) {
-    auto* bar = new RoundRectangle(this);
+    auto* bar = new RoundRectangle(form);
     bar->setObjectName(QString::fromLatin1(kPageButtons[i].bar));
     bar->setGeometry(QRect(QPoint(kPageButtons[i].x, kBarY), kBarSize));
     bar->SetFillColor(QColor(0xFF, 0x80, 0x00));
@@ -197,14 +203,16 @@ void MainWindow::BuildForm() {
   connect(pageButtons_[3], &QPushButton::clicked, this, &MainWindow::Btn_Global_Action);
   connect(pageButtons_[4], &QPushButton::clicked, this, &MainWindow::Btn_Option_Action);
 
-  page_Connect1_ = MakePage<Page_Connect>(this, "Page_Connect1");
-  page_Global1_ = MakePage<Page_Global>(this, "Page_Global1");
-  page_SongSet1_ = MakePage<Page_SongSet>(this, "Page_SongSet1");
-  page_Preset1_ = MakePage<Page_Preset>(this, "Page_Preset1");
-  page_Switch1_ = MakePage<Page_Switch>(this, "Page_Switch1");
+  page_Connect1_ = MakePage<Page_Connect>(form, "Page_Connect1");
+  page_Global1_ = MakePage<Page_Global>(form, "Page_Global1");
+  page_SongSet1_ = MakePage<Page_SongSet>(form, "Page_SongSet1");
+  page_Preset1_ = MakePage<Page_Preset>(form, "Page_Preset1");
+  page_Switch1_ = MakePage<Page_Switch>(form, "Page_Switch1");
 
-  labelS_ = MakeCaption(this, "LabelS", QString(), QRect(695, 70, 133, 15), Qt::AlignRight);
+  labelS_ = MakeCaption(form, "LabelS", QString(), QRect(695, 70, 133, 15), Qt::AlignRight);
   labelS_->setFont(FormFont("System", 0));
+
+  FitFormToScreen(this, form);
 }
 
 void MainWindow::Event_Open() {

@@ -13,6 +13,7 @@
 #include "form/FormKit.h"
 #include "form/ListBoxRows.h"
 #include "form/RowMatch.h"
+#include "form/ScreenFit.h"
 #include "app/MainWindow.h"
 #include "form/Shapes.h"
 #include "connect/AccessCode.h"
@@ -47,6 +48,7 @@ const Byte* Record(int area, int n) {
   return Codec::RecordData(area, n);
 }
 
+constexpr QSize kFormSize(580, 680);
 constexpr FormFace kPlain{"System", 0};
 constexpr FormFace kBold{"System", 0, true};
 
@@ -88,7 +90,7 @@ Window_Data* Window_Data::Instance() {
 Window_Data* Window_Data::Existing() { return SingleWindow<Window_Data>::Existing(); }
 
 Window_Data::Window_Data() : AuxWindow("Window_Data", QStringLiteral("Show Data")) {
-  resize(580, 680);
+  resize(kFormSize);
   setMinimumSize(64, 64);
   setMaximumSize(580, 800);
   BuildForm();
@@ -98,7 +100,8 @@ Window_Data::Window_Data() : AuxWindow("Window_Data", QStringLiteral("Show Data"
 Window_Data::~Window_Data() = default;
 
 void Window_Data::BuildForm() {
-  ::BuildForm(this, kForm);
+  QWidget* form = MakeForm(this, kFormSize);
+  ::BuildForm(form, kForm);
   roundRectangle2_ = findChild<RoundRectangle*>(QStringLiteral("RoundRectangle2"));
   label3_ = findChild<QLabel*>(QStringLiteral("Label3"));
   textField1_ = findChild<QLineEdit*>(QStringLiteral("TextField1"));
@@ -121,6 +124,8 @@ void Window_Data::BuildForm() {
   // A picked row takes effect at once; typed text once typing is finished
   // (Return or leaving the box), as on the Connect page.
   BindTypedText(cb_Area1_, this, [this] { CB_Area1_TextChanged(); });
+
+  FitFormToScreen(this, form);
 }
 
 void Window_Data::Event_Open() {

@@ -4,6 +4,7 @@
 
 #include "form/Fonts.h"
 #include "form/FormControls.h"
+#include "form/ScreenFit.h"
 
 namespace {
 
@@ -35,12 +36,15 @@ Window_Firmware* Window_Firmware::Instance() {
 Window_Firmware* Window_Firmware::Existing() { return SingleWindow<Window_Firmware>::Existing(); }
 
 Window_Firmware::Window_Firmware() : AuxWindow("Window_Firmware", QStringLiteral("Firmware Update Procedure")) {
-  setFixedSize(800, 300);
+  constexpr QSize kSize(800, 300);
+  setFixedSize(kSize);
 
+  QWidget* form = MakeForm(this, kSize);
   const QFont font = FormFont("Arial", 14, true);
   for (const Line& line : kLines) {
-    MakeCaption(this, line.name, QString::fromUtf8(line.text), line.geometry)->setFont(font);
+    MakeCaption(form, line.name, QString::fromUtf8(line.text), line.geometry)->setFont(font);
   }
+  FitFormToScreen(this, form);
 }
 
 Window_Firmware::~Window_Firmware() = default;

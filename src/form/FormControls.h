@@ -7,7 +7,9 @@
 //
 // Every combo box made here ignores the mouse wheel unless it has the
 // keyboard focus (GuardWheel), so a wheel turned over a page never rewrites
-// the record under the pointer. Lists scroll with the wheel, focused or not;
+// the record under the pointer; where the page scrolls in its window (a
+// screen too small for it, form/ScreenFit.h), that wheel scrolls the page.
+// Lists scroll with the wheel, focused or not;
 // the wheel never changes their selection.
 //
 // Every button, check box, combo box and list made here shows the keyboard

@@ -7,10 +7,13 @@
 #include <QFontInfo>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTest>
 #include <QTextLayout>
 #include <gtest/gtest.h>
 
+#include "form/ScreenFit.h"
 #include "form/Shapes.h"
 #include "connect/AccessCode.h"
 #include "connect/Window_Data.h"
@@ -120,6 +123,29 @@ TEST_F(DataWindow, StartStateIsTheAccessStep) {
   EXPECT_EQ(w->Lb_Data()->geometry(), QRect(46, 170, 503, 475));
   EXPECT_EQ(w->RoundRectangle2()->geometry(), QRect(46, 20, 490, 50));
   EXPECT_EQ(w->CB_Area2()->geometry(), QRect(307, 114, 73, 22));
+}
+
+// Lower than the window, a screen gets the window as high as fits; its form
+// keeps its geometry and scrolls, and the whole listing can be brought into
+// view.
+TEST_F(DataWindow, OnALowScreenItOpensAsHighAsFitsAndScrolls) {
+  const QSize kept = AvailableScreenSize(nullptr);
+  SetAvailableScreenSize(QSize(1280, 600));
+  Window_Data* w = Open();
+  SetAvailableScreenSize(kept);
+  ASSERT_NE(w, nullptr);
+  auto* view = w->findChild<QScrollArea*>();
+  ASSERT_NE(view, nullptr);
+  EXPECT_LE(w->height(), 600);
+  EXPECT_LE(w->maximumHeight(), 600);
+  EXPECT_GE(w->width(), 580);  // the listing's width and a bar beside it
+  EXPECT_EQ(w->minimumSize(), QSize(64, 64));
+  EXPECT_EQ(view->widget()->size(), QSize(580, 680));
+  EXPECT_EQ(w->Lb_Data()->geometry(), QRect(46, 170, 503, 475));
+  EXPECT_FALSE(view->horizontalScrollBar()->isVisible());
+  view->verticalScrollBar()->setValue(view->verticalScrollBar()->maximum());
+  const QRect listing(w->Lb_Data()->mapTo(view->viewport(), QPoint(0, 0)), w->Lb_Data()->size());
+  EXPECT_TRUE(view->viewport()->rect().contains(listing));
 }
 
 TEST_F(DataWindow, NoMemoryImageOpensNothing) {

@@ -23,20 +23,9 @@
 #include "form/ListBoxRows.h"
 #include "form/Shapes.h"
 #include "support/ComboActions.h"
+#include "support/PageGestures.h"
 
 namespace {
-
-// Turns the wheel one notch over the middle of `w`, the way the window
-// system delivers it: to the child under the pointer first.
-void Wheel(QWidget* w, int notches) {
-  const QPoint local = w->rect().center();
-  QWidget* target = w->childAt(local);
-  if (target == nullptr) target = w;
-  const QPoint at = target->mapFrom(w, local);
-  QWheelEvent event(QPointF(at), QPointF(target->mapToGlobal(at)), QPoint(), QPoint(0, -120 * notches),
-                    Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
-  QApplication::sendEvent(target, &event);
-}
 
 // A form shown in a window of its own, as a page is.
 class FormFixture : public ::testing::Test {
@@ -198,9 +187,9 @@ TEST_F(WheelGuardTest, UnfocusedBoxKeepsItsRowAndRunsNothing) {
   for (const char* name : {"Combo", "Menu"}) {
     QComboBox* box = Get<QComboBox>(name);
     QSignalSpy activated(box, &QComboBox::activated);
-    Wheel(box, 1);
-    Wheel(box, -1);
-    Wheel(box, 1);
+    SystemWheel(box, 1);
+    SystemWheel(box, -1);
+    SystemWheel(box, 1);
     EXPECT_EQ(box->currentIndex(), 3) << name;
     EXPECT_EQ(activated.count(), 0) << name;
     EXPECT_FALSE(box->hasFocus()) << name;
@@ -212,7 +201,7 @@ TEST_F(WheelGuardTest, FocusedBoxStillTakesTheWheel) {
   box->setFocus();
   ASSERT_TRUE(box->hasFocus());
   QSignalSpy activated(box, &QComboBox::activated);
-  Wheel(box, 1);
+  SystemWheel(box, 1);
   EXPECT_NE(box->currentIndex(), 3);
   EXPECT_EQ(activated.count(), 1);
 }
@@ -225,16 +214,16 @@ TEST_F(WheelGuardTest, ListsScrollWithTheWheelAndKeepTheirSelection) {
   SelectRow(list, 5);
   QSignalSpy selection(list, &QListWidget::itemSelectionChanged);
   QSignalSpy current(list, &QListWidget::currentRowChanged);
-  Wheel(list->viewport(), 1);
+  SystemWheel(list->viewport(), 1);
   const int scrolled = list->verticalScrollBar()->value();
   EXPECT_GT(scrolled, 0);
   EXPECT_FALSE(list->hasFocus());
   list->setFocus();
-  Wheel(list->viewport(), 2);
+  SystemWheel(list->viewport(), 2);
   EXPECT_GT(list->verticalScrollBar()->value(), scrolled);
   const int deeper = list->verticalScrollBar()->value();
   Get<QLineEdit>("Other")->setFocus();
-  Wheel(list->viewport(), -1);
+  SystemWheel(list->viewport(), -1);
   EXPECT_LT(list->verticalScrollBar()->value(), deeper);
   EXPECT_EQ(SelectedRow(list), 5);
   EXPECT_EQ(selection.count(), 0);

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QListWidget>
 #include <QTest>
+#include <QtTest/qtestspontaneevent.h>
 #include <QWheelEvent>
 
 // The user clicks row `row` of a list (scrolled into view first).
@@ -19,6 +20,21 @@ inline void Wheel(QWidget* w, int notches) {
   QWheelEvent event(QPointF(at), QPointF(w->mapToGlobal(at)), QPoint(), QPoint(0, -120 * notches), Qt::NoButton,
                     Qt::NoModifier, Qt::NoScrollPhase, false);
   QApplication::sendEvent(w, &event);
+}
+
+// `notches` notches of the wheel over the middle of `w` as the window system
+// turns it: to the widget under the pointer first (a combo box's line edit,
+// say), then on to each parent in turn while none takes it.
+inline void SystemWheel(QWidget* w, int notches) {
+  const QPoint local = w->rect().center();
+  QWidget* target = w->childAt(local);
+  if (target == nullptr) target = w;
+  const QPoint at = target->mapFrom(w, local);
+  QWheelEvent event(QPointF(at), QPointF(target->mapToGlobal(at)), QPoint(), QPoint(0, -120 * notches),
+                    Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+  // Only an event from the window system travels on to the parents.
+  QSpontaneKeyEvent::setSpontaneous(&event);
+  QApplication::instance()->notify(target, &event);
 }
 
 // The focus leaves the box, as when the user clicks elsewhere.

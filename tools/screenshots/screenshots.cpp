@@ -29,6 +29,7 @@
 
 #include "app/MainWindow.h"
 #include "connect/Page_Connect.h"
+#include "form/ScreenFit.h"
 #include "form/Theme.h"
 #include "global/Page_Global.h"
 #include "image/DefaultImage.h"
@@ -221,8 +222,10 @@ int Run(const QDir& dir) {
     Fail(QStringLiteral("cannot keep the settings apart from the user's"));
     return 1;
   }
-  // The window starts as the program does, with empty memory images.
+  // The window starts as the program does, with empty memory images, and
+  // shows its whole form whatever the display the tool runs on.
   Module1.ResetToStart();
+  SetAvailableScreenSize(QSize(1920, 1080));
 
   // One interface that leads to the unit, as the port menus list it.
   std::vector<std::optional<MidiDeviceInfo>> devices{MidiDeviceInfo{"USB MIDI Interface", true, false},

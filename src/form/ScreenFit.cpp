@@ -1,0 +1,140 @@
+#include "form/ScreenFit.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QEvent>
+#include <QFrame>
+#include <QMargins>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QStyle>
+#include <QVBoxLayout>
+#include <QWindow>
+
+namespace {
+
+QSize& OverriddenSize() {
+  static QSize size;
+  return size;
+}
+
+// The desktop's frame around a window is known only once the window shows;
+// until then this stands for a title bar and thin borders, a little more
+// than common desktops draw, so that the first size never overshoots.
+constexpr QMargins kFrameAllowance(8, 40, 8, 8);
+
+QMargins ShownFrame(const QWidget* window) {
+  const QWindow* handle = window->windowHandle();
+  return handle != nullptr && window->isVisible() ? handle->frameMargins() : QMargins();
+}
+
+QSize Room(const QWidget* window, const QMargins& frame) {
+  const QSize available = AvailableScreenSize(window);
+  return QSize(available.width() - frame.left() - frame.right(), available.height() - frame.top() - frame.bottom());
+}
+
+// The room a scroll bar of `view` takes beside the form.
+int BarRoom(const QScrollArea* view, const QScrollBar* bar, Qt::Orientation orientation) {
+  const QSize hint = bar->sizeHint();
+  int room = orientation == Qt::Vertical ? hint.width() : hint.height();
+  if (view->style()->styleHint(QStyle::SH_ScrollView_FrameOnlyAroundContents, nullptr, view))
+    room += view->style()->pixelMetric(QStyle::PM_ScrollView_ScrollBarSpacing, nullptr, view);
+  return room;
+}
+
+void Resize(QWidget* window, QScrollArea* view, const QMargins& frame) {
+  const WindowFit fit =
+      FitWindow(view->widget()->size(), Room(window, frame), BarRoom(view, view->verticalScrollBar(), Qt::Vertical),
+                BarRoom(view, view->horizontalScrollBar(), Qt::Horizontal));
+  if (window->minimumSize() == window->maximumSize()) {
+    window->setFixedSize(fit.size);
+  } else {
+    // No larger than fits, yet wide or high enough for a bar beside the form.
+    window->setMaximumSize(fit.size);
+    window->resize(fit.size);
+  }
+}
+
+// Brings all of `control` into view, with a little room around it for its
+// focus ring. Tab alone does less: it shows a text field's cursor, not the
+// field, and a click or the program giving a control the focus shows nothing.
+void ShowWhole(QScrollArea* view, QWidget* control) {
+  // The focus of a combo box lies on its line edit; the box is what to show.
+  QWidget* shown = control;
+  while (shown->parentWidget() != view->widget() && qobject_cast<QComboBox*>(shown->parentWidget()) != nullptr)
+    shown = shown->parentWidget();
+  constexpr int kRoom = 8;
+  const QRect area(shown->mapTo(view->widget(), QPoint(0, 0)), shown->size());
+  view->ensureVisible(area.center().x(), area.center().y(), area.width() / 2 + kRoom, area.height() / 2 + kRoom);
+}
+
+// Sizes the window once more with the frame the desktop really draws, as soon
+// as the window shows with one; then it is done.
+class FrameRefit : public QObject {
+ public:
+  FrameRefit(QWidget* window, QScrollArea* view) : QObject(view), window_(window), view_(view) {
+    window->installEventFilter(this);
+  }
+
+ protected:
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() != QEvent::Show && event->type() != QEvent::Move) return false;
+    const QMargins frame = ShownFrame(window_);
+    if (frame.isNull()) return false;
+    window_->removeEventFilter(this);
+    Resize(window_, view_, frame);
+    return false;
+  }
+
+ private:
+  QWidget* window_;
+  QScrollArea* view_;
+};
+
+}  // namespace
+
+QSize AvailableScreenSize(const QWidget* window) {
+  if (!OverriddenSize().isEmpty()) return OverriddenSize();
+  const QScreen* screen = window != nullptr ? window->screen() : nullptr;
+  if (screen == nullptr) screen = QGuiApplication::primaryScreen();
+  return screen != nullptr ? screen->availableSize() : QSize();
+}
+
+void SetAvailableScreenSize(QSize size) { OverriddenSize() = size; }
+
+WindowFit FitWindow(QSize form, QSize room, int vbarWidth, int hbarHeight) {
+  if (form.width() <= room.width() && form.height() <= room.height()) return {form, false};
+  // Room for a bar where the form is too long that way; where the bar then
+  // leaves too little room the other way, the window is as large as the
+  // room already and the view shows the second bar.
+  const bool vbar = form.height() > room.height();
+  const bool hbar = form.width() > room.width();
+  const QSize whole(form.width() + (vbar ? vbarWidth : 0), form.height() + (hbar ? hbarHeight : 0));
+  return {whole.boundedTo(room), true};
+}
+
+QWidget* MakeForm(QWidget* window, QSize size) {
+  auto* form = new QWidget(window);
+  form->setObjectName(QStringLiteral("Form"));
+  form->setGeometry(QRect(QPoint(0, 0), size));
+  return form;
+}
+
+QScrollArea* FitFormToScreen(QWidget* window, QWidget* form) {
+  if (!FitWindow(form->size(), Room(window, kFrameAllowance), 0, 0).scrolls) return nullptr;
+  auto* view = new QScrollArea(window);
+  view->setObjectName(QStringLiteral("FormView"));
+  view->setFrameShape(QFrame::NoFrame);
+  view->setWidgetResizable(false);
+  view->setWidget(form);
+  auto* layout = new QVBoxLayout(window);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->addWidget(view);
+  Resize(window, view, kFrameAllowance);
+  new FrameRefit(window, view);
+  QObject::connect(qApp, &QApplication::focusChanged, view, [view](QWidget*, QWidget* now) {
+    if (now != nullptr && view->widget() != nullptr && view->widget()->isAncestorOf(now)) ShowWhole(view, now);
+  });
+  return view;
+}

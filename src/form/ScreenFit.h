@@ -1,0 +1,46 @@
+#pragma once
+// Windows on screens smaller than their form: a laptop screen, or a desktop
+// scaled up. Such a window opens at the largest size that fits the screen's
+// room for windows and its form scrolls inside it; the form keeps every
+// control where it is, only the view onto it is smaller. Where the form fits,
+// the window holds it as before, with no scroll bar and no view in between.
+//
+// The fit is chosen when the window is built, for the screen it opens on; a
+// window moved to another screen, or a change of scale while the program
+// runs, keeps its size until the next start.
+
+#include <QSize>
+
+class QScrollArea;
+class QWidget;
+
+// The size of the room for windows on the screen `window` opens on (the
+// screen less the desktop's panels), or the size tests have set.
+QSize AvailableScreenSize(const QWidget* window);
+// Makes AvailableScreenSize answer `size` from now on, whatever the screen;
+// an empty size goes back to the real screen. For tests and tools.
+void SetAvailableScreenSize(QSize size);
+
+struct WindowFit {
+  QSize size;            // the window's inner size
+  bool scrolls = false;  // the form lies in a scrolled view
+};
+// How a window holding a form of size `form` fits `room` (the room for
+// windows less the window's frame): at the form's own size where it fits;
+// else at the largest size that fits, but no larger than the form with the
+// scroll bars it then needs. `vbarWidth` and `hbarHeight` are the room a
+// vertical and a horizontal scroll bar take.
+WindowFit FitWindow(QSize form, QSize room, int vbarWidth, int hbarHeight);
+
+// The surface a window's controls lie on: a transparent child of `window`
+// at 0, 0 of `size`, so that the window looks as if they lay on it directly.
+QWidget* MakeForm(QWidget* window, QSize size);
+
+// `form` is the only content of `window`, a child at 0, 0 of its final size.
+// Where it does not fit the screen, this moves it into a scrolled view that
+// fills the window, sizes the window to fit (a fixed-size window stays fixed
+// at its new size, a resizable one grows no larger than fits) and brings the
+// control that takes the keyboard focus into view; once the window shows
+// with a frame, that frame decides the size again.
+// Returns the view, or nullptr where the form fits and nothing changed.
+QScrollArea* FitFormToScreen(QWidget* window, QWidget* form);

@@ -1,0 +1,158 @@
+// The main window on screens of common laptops and scaled desktops, which
+// are lower than its form: every control of every page can still be reached.
+
+#include <QComboBox>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "connect/Page_Connect.h"
+#include "form/ScreenFit.h"
+#include "global/Page_Global.h"
+#include "model/Module1.h"
+#include "preset/Page_Preset.h"
+#include "songset/Page_SongSet.h"
+#include "support/AppFixture.h"
+#include "support/MemoryImages.h"
+#include "support/PageGestures.h"
+#include "switch/Page_Switch.h"
+
+namespace {
+
+// A main window opened on a screen of the size the test gives, with the
+// default memory in place so that every page can be shown.
+class SmallScreen : public AppFixture {
+ protected:
+  void SetUp() override { kept_ = AvailableScreenSize(nullptr); }
+  void TearDown() override {
+    if (main != nullptr) AppFixture::TearDown();
+    SetAvailableScreenSize(kept_);
+  }
+
+  void Open(QSize screen) {
+    if (main != nullptr) AppFixture::TearDown();
+    SetAvailableScreenSize(screen);
+    AppFixture::SetUp();
+    main->show();
+    main->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(main));
+    main->Page_Connect1()->Btn_New->click();
+  }
+
+  QScrollArea* View() const { return main->findChild<QScrollArea*>(); }
+
+  struct PageCase {
+    const char* name;
+    QPushButton* button;
+    QWidget* page;
+  };
+  std::vector<PageCase> Pages() const {
+    return {{"Connect", main->Btn_Option(), main->Page_Connect1()},
+            {"Preset", main->Btn_Preset(), main->Page_Preset1()},
+            {"Song/Set", main->Btn_SongSet(), main->Page_SongSet1()},
+            {"Switch", main->Btn_Switch(), main->Page_Switch1()},
+            {"Global", main->Btn_Global(), main->Page_Global1()}};
+  }
+
+  // The controls of `page` the user can move the focus to; a combo box
+  // counts once, not again for its line edit.
+  static std::vector<QWidget*> Reachable(QWidget* page) {
+    std::vector<QWidget*> controls;
+    for (QWidget* w : page->findChildren<QWidget*>()) {
+      if (!(w->focusPolicy() & Qt::TabFocus) || !w->isEnabled() || !w->isVisible()) continue;
+      if (qobject_cast<QComboBox*>(w->parentWidget()) != nullptr) continue;
+      controls.push_back(w);
+    }
+    return controls;
+  }
+
+  bool InView(QWidget* w) const {
+    QWidget* viewport = View()->viewport();
+    return viewport->rect().contains(QRect(w->mapTo(viewport, QPoint(0, 0)), w->size()));
+  }
+
+ private:
+  QSize kept_;
+};
+
+TEST_F(SmallScreen, OnALargeScreenTheWindowIsItsFixedSizeWithoutAScrollBar) {
+  Open(QSize(1920, 1080));
+  EXPECT_EQ(main->size(), QSize(1195, 800));
+  EXPECT_EQ(main->minimumSize(), main->maximumSize());
+  EXPECT_EQ(View(), nullptr);
+  EXPECT_EQ(main->Page_Preset1()->mapTo(main, QPoint(0, 0)), QPoint(25, 100));
+}
+
+// On each screen the window fits, and the lowest and the rightmost control
+// of each page come fully into view when they take the focus.
+TEST_F(SmallScreen, EveryPageBringsItsFarthestControlsIntoViewWithTheFocus) {
+  for (const QSize screen : {QSize(1366, 768), QSize(1280, 720), QSize(1024, 600)}) {
+    SCOPED_TRACE(QStringLiteral("%1 x %2").arg(screen.width()).arg(screen.height()).toStdString());
+    Open(screen);
+    EXPECT_LE(main->width(), screen.width());
+    EXPECT_LE(main->height(), screen.height());
+    EXPECT_EQ(main->minimumSize(), main->maximumSize());
+    ASSERT_NE(View(), nullptr);
+    // Only as wide as the form and its bar where the screen is wider.
+    EXPECT_LE(main->width(), 1195 + View()->verticalScrollBar()->sizeHint().width());
+    EXPECT_EQ(View()->horizontalScrollBar()->isVisible(), screen.width() < 1195 + 50);
+
+    for (const PageCase& p : Pages()) {
+      SCOPED_TRACE(p.name);
+      p.button->click();
+      const std::vector<QWidget*> controls = Reachable(p.page);
+      ASSERT_FALSE(controls.empty());
+      auto farthest = [&](auto edge) {
+        QWidget* best = controls.front();
+        for (QWidget* w : controls)
+          if (edge(w) > edge(best)) best = w;
+        return best;
+      };
+      QWidget* lowest = farthest([&](QWidget* w) { return w->mapTo(p.page, QPoint(0, w->height())).y(); });
+      QWidget* rightmost = farthest([&](QWidget* w) { return w->mapTo(p.page, QPoint(w->width(), 0)).x(); });
+      for (QWidget* w : {lowest, rightmost}) {
+        SCOPED_TRACE(w->objectName().toStdString());
+        View()->verticalScrollBar()->setValue(0);
+        View()->horizontalScrollBar()->setValue(0);
+        w->setFocus(Qt::MouseFocusReason);
+        ASSERT_TRUE(w->hasFocus() || w->isAncestorOf(QApplication::focusWidget()));
+        EXPECT_TRUE(InView(w));
+        Leave();
+      }
+    }
+  }
+}
+
+// The wheel over a page scrolls it, also over combo boxes without the focus,
+// which keep their rows and store nothing.
+TEST_F(SmallScreen, TheWheelOverAnUnfocusedBoxScrollsThePage) {
+  Open(QSize(1280, 720));
+  QScrollBar* bar = View()->verticalScrollBar();
+  const std::vector<Byte> before = MemoryImages::Snapshot();
+  const struct {
+    QPushButton* button;
+    QComboBox* box;
+  } cases[] = {
+      {main->Btn_Preset(), main->Page_Preset1()->CB_BpmPreset()},
+      {main->Btn_Switch(), main->Page_Switch1()->Control<QComboBox>(QStringLiteral("ComboBox1"))},
+      {main->Btn_Global(), Module1.SelectGlobal_CB[3]},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.box->objectName().toStdString());
+    c.button->click();
+    Leave();
+    bar->setValue(0);
+    const int row = c.box->currentIndex();
+    SystemWheel(c.box, 1);
+    EXPECT_GT(bar->value(), 0);
+    EXPECT_EQ(c.box->currentIndex(), row);
+    EXPECT_FALSE(c.box->hasFocus());
+  }
+  EXPECT_TRUE(MemoryImages::Snapshot() == before);
+}
+
+}  // namespace

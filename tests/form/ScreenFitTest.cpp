@@ -1,0 +1,172 @@
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "form/FormControls.h"
+#include "form/ScreenFit.h"
+#include "support/PageGestures.h"
+
+namespace {
+
+TEST(FitWindow, KeepsTheFormWhereItFitsAndElseTakesTheRoomItNeeds) {
+  const QSize form(1195, 800);
+  const int bar = 15;
+  const struct {
+    QSize room;
+    QSize size;
+    bool scrolls;
+  } cases[] = {
+      {{1195, 800}, {1195, 800}, false},   // exactly the form
+      {{1904, 992}, {1195, 800}, false},   // a large desktop: no larger than the form
+      {{1264, 672}, {1210, 672}, true},    // too low: a vertical bar beside the whole width
+      {{1200, 672}, {1200, 672}, true},    // the vertical bar leaves too little width: both bars
+      {{1000, 900}, {1000, 815}, true},    // too narrow: a horizontal bar under the whole height
+      {{1000, 810}, {1000, 810}, true},    // the horizontal bar leaves too little height: both bars
+      {{1195, 799}, {1195, 799}, true},    // one pixel short, and the bar takes width: both bars
+      {{640, 480}, {640, 480}, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(QStringLiteral("%1 x %2").arg(c.room.width()).arg(c.room.height()).toStdString());
+    const WindowFit fit = FitWindow(form, c.room, bar, bar);
+    EXPECT_EQ(fit.size, c.size);
+    EXPECT_EQ(fit.scrolls, c.scrolls);
+  }
+}
+
+// A window of 400 x 300 holding its form, on a screen of the size each test
+// sets; the screen of the other tests comes back afterwards.
+class ScreenFit : public ::testing::Test {
+ protected:
+  void SetUp() override { kept_ = AvailableScreenSize(nullptr); }
+  void TearDown() override {
+    window.reset();
+    SetAvailableScreenSize(kept_);
+  }
+
+  QScrollArea* Build(QSize screen, bool fixed = true) {
+    SetAvailableScreenSize(screen);
+    window = std::make_unique<QWidget>();
+    if (fixed) {
+      window->setFixedSize(400, 300);
+    } else {
+      window->resize(400, 300);
+      window->setMaximumSize(400, 600);
+    }
+    form = new QWidget(window.get());
+    form->setGeometry(0, 0, 400, 300);
+    top = new QLineEdit(form);
+    top->setGeometry(10, 10, 80, 22);
+    bottom = new QLineEdit(form);
+    bottom->setGeometry(300, 270, 80, 22);
+    box = MakePopupMenu(form, "Box", QRect(150, 140, 80, 22));
+    box->addItems({"one", "two", "three"});
+    box->setCurrentIndex(1);
+    list = MakeListBox(form, "List", QRect(10, 60, 100, 100));
+    for (int i = 0; i < 50; ++i) list->addItem(QString::number(i));
+    return FitFormToScreen(window.get(), form);
+  }
+
+  void Show() {
+    window->show();
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+  }
+
+  static bool InView(QScrollArea* view, QWidget* w) {
+    return view->viewport()->rect().contains(QRect(w->mapTo(view->viewport(), QPoint(0, 0)), w->size()));
+  }
+
+  std::unique_ptr<QWidget> window;
+  QWidget* form = nullptr;
+  QLineEdit* top = nullptr;
+  QLineEdit* bottom = nullptr;
+  QComboBox* box = nullptr;
+  QListWidget* list = nullptr;
+
+ private:
+  QSize kept_;
+};
+
+TEST_F(ScreenFit, AFormThatFitsStaysInTheWindowAsItIs) {
+  EXPECT_EQ(Build(QSize(1366, 768)), nullptr);
+  EXPECT_EQ(form->parentWidget(), window.get());
+  EXPECT_EQ(form->geometry(), QRect(0, 0, 400, 300));
+  EXPECT_EQ(window->size(), QSize(400, 300));
+  EXPECT_EQ(window->minimumSize(), window->maximumSize());
+  EXPECT_EQ(window->findChild<QScrollArea*>(), nullptr);
+}
+
+TEST_F(ScreenFit, AFormLargerThanTheScreenScrollsInAWindowThatFits) {
+  for (const bool fixed : {true, false}) {
+    SCOPED_TRACE(fixed ? "fixed window" : "resizable window");
+    QScrollArea* view = Build(QSize(420, 250), fixed);
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(view->widget(), form);
+    EXPECT_EQ(form->size(), QSize(400, 300));  // the controls keep their places
+    EXPECT_LE(window->height(), 250);
+    EXPECT_GE(window->width(), 400);  // room for the form's whole width and the bar
+    EXPECT_LE(window->width(), 420);
+    // Grown to its largest, the window still fits.
+    EXPECT_LE(window->maximumHeight(), 250);
+    EXPECT_EQ(window->minimumSize() == window->maximumSize(), fixed);
+    Show();
+    EXPECT_TRUE(view->verticalScrollBar()->isVisible());
+    EXPECT_FALSE(view->horizontalScrollBar()->isVisible());
+    EXPECT_EQ(view->geometry(), window->rect());
+  }
+}
+
+TEST_F(ScreenFit, AControlTakingTheFocusComesIntoView) {
+  QScrollArea* view = Build(QSize(300, 220));
+  ASSERT_NE(view, nullptr);
+  Show();
+  ASSERT_TRUE(InView(view, top));
+  ASSERT_FALSE(InView(view, bottom));
+  bottom->setFocus(Qt::MouseFocusReason);  // a click on what still shows of it, say
+  EXPECT_TRUE(InView(view, bottom));
+  EXPECT_GT(view->verticalScrollBar()->value(), 0);
+  EXPECT_GT(view->horizontalScrollBar()->value(), 0);
+  top->setFocus(Qt::OtherFocusReason);
+  EXPECT_TRUE(InView(view, top));
+  QTest::keyClick(top, Qt::Key_Tab);  // the next control in the tab order
+  ASSERT_TRUE(bottom->hasFocus());
+  EXPECT_TRUE(InView(view, bottom));
+}
+
+// The wheel over the form scrolls it, also over a combo box without the focus,
+// which keeps its row; a focused box takes the wheel, and a list scrolls
+// itself.
+TEST_F(ScreenFit, TheWheelScrollsTheFormButLeavesBoxesAndListsTheirOwn) {
+  QScrollArea* view = Build(QSize(500, 250));
+  ASSERT_NE(view, nullptr);
+  Show();
+  QScrollBar* page = view->verticalScrollBar();
+  ASSERT_GT(page->maximum(), 0);
+  top->setFocus();
+
+  SystemWheel(box, 1);
+  EXPECT_GT(page->value(), 0);
+  EXPECT_EQ(box->currentIndex(), 1);
+  SystemWheel(box, -1);
+  EXPECT_EQ(page->value(), 0);
+  EXPECT_EQ(box->currentIndex(), 1);
+
+  SystemWheel(list->viewport(), 1);
+  EXPECT_GT(list->verticalScrollBar()->value(), 0);
+  EXPECT_EQ(page->value(), 0);
+
+  box->setFocus();
+  const int shown = page->value();
+  SystemWheel(box, 1);
+  EXPECT_EQ(box->currentIndex(), 2);
+  EXPECT_EQ(page->value(), shown);
+}
+
+}  // namespace
