@@ -20,9 +20,11 @@ inline void ClickListRow(QComboBox* box, int row) {
   QAbstractItemView* view = box->view();
   const QModelIndex index = view->model()->index(row, box->modelColumn(), box->rootModelIndex());
   view->scrollTo(index);
-  // The pointer travels to the row first, as a hand does: the list takes a
-  // release right after it opened for the end of the click that opened it.
+  // The pointer travels to the row first, as a hand does: until it has moved
+  // away from where the click that opened the list was, the list takes a
+  // release for the end of that click.
   const QPoint at = view->visualRect(index).center();
+  QTest::mouseMove(view->viewport(), at + QPoint(30, 30));
   QTest::mouseMove(view->viewport(), at);
   QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, at);
 }
