@@ -89,7 +89,7 @@ class EditGestures : public AppFixture {
     return {
         {"preset tempo", [this] { return PresetBox([](Page_Preset* p) { return p->CB_BpmPreset(); }); }, "120", 81,
          [] { return Preset(PresetRecord::TempoHigh) * 128 + Preset(PresetRecord::TempoLow); }, 120, true},
-        {"preset volume A", [this] { return PresetBox([](Page_Preset* p) { return p->CB_VolA(); }); }, "+5.0 db",
+        {"preset volume A", [this] { return PresetBox([](Page_Preset* p) { return p->CB_VolA(); }); }, "+5.0db",
          107, [] { return int{Preset(PresetRecord::VolumeA)}; }, 107, true},
         {"preset MIDI.01 TYPE", [this] { return PresetBox([](Page_Preset* p) { return p->PsM_CB(1); }); }, "cc", 2,
          [] { return int{Preset(48)}; }, 2, true},
