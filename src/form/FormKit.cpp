@@ -75,6 +75,7 @@ QWidget* MakeWidget(const FormRow& row, QWidget* parent, const QRect& at) {
       s->setPageStep(20);
       s->setTickPosition(QSlider::NoTicks);
       s->setTracking(false);
+      MarkFocus(s);
       return s;
     }
     case FormKind::ProgressBar: {

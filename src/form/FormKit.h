@@ -46,7 +46,7 @@ enum class FormKind {
   CheckBox,     // QCheckBox
   Canvas,       // Canvas
   Oval,         // Oval
-  Slider,       // QSlider, horizontal, 0 to 100, value on release
+  Slider,       // QSlider, horizontal, 0 to 100, value on release, focus ring
   ProgressBar,  // QProgressBar, 0 to 100
   Timer,        // QTimer, repeating, precise; option: period in ms
 };

@@ -603,16 +603,17 @@ const FormRow kFocusForm[] = {
     {"List", FormKind::ListBox, nullptr, {10, 50, 200, 120}, "", kList},
     {"Combo", FormKind::ComboBox, nullptr, {220, 50, 110, 22}, "", kList},
     {"Menu", FormKind::PopupMenu, nullptr, {340, 50, 110, 22}, "", kList},
+    {"Slider", FormKind::Slider, nullptr, {340, 100, 143, 24}},
 };
 
 // Tab moves a ring of the focus colour from control to control: the one
 // left shows as before, the one reached changes, default button or not.
-TEST_F(FormFixture, TabMovesTheFocusRingThroughButtonsCheckBoxesAndLists) {
+TEST_F(FormFixture, TabMovesTheFocusRingThroughButtonsCheckBoxesListsAndSliders) {
   const std::vector<QObject*> made = BuildForm(window.get(), kFocusForm);
   Get<QListWidget>("List")->addItems({"  one", "  two"});
   Get<QComboBox>("Combo")->addItems({" A", " B"});
   Get<QComboBox>("Menu")->addItems({" C", " D"});
-  ChainTabOrder(window.get(), {"Default", "Plain", "Check", "List", "Combo", "Menu"});
+  ChainTabOrder(window.get(), {"Default", "Plain", "Check", "List", "Combo", "Menu", "Slider"});
   Show();
   std::vector<QWidget*> controls;
   std::vector<QImage> plain;
