@@ -260,6 +260,18 @@ class TypedTextTest : public FormFixture {
     Show();
     box->setFocus();
   }
+  // The handler ran once for row `chosen` (-1: not at all), and the box shows
+  // that row, or still `shown`, with the text `after`.
+  void ExpectChosen(int chosen, int shown, const char* after) {
+    if (chosen >= 0) {
+      ASSERT_EQ(seen.size(), 1);
+      EXPECT_EQ(seen[0], box->itemText(chosen));
+    } else {
+      EXPECT_TRUE(seen.isEmpty());
+    }
+    EXPECT_EQ(box->currentIndex(), chosen >= 0 ? chosen : shown);
+    EXPECT_EQ(box->currentText(), QString::fromLatin1(after));
+  }
   QComboBox* box = nullptr;
   QStringList seen;
 };
@@ -353,14 +365,7 @@ TEST_F(TypedTextTest, TypedTextNamesRowsAsAUserMeansThem) {
     seen.clear();
     QSignalSpy activated(box, &QComboBox::activated);
     TypeText(box, QString::fromLatin1(c.typed));
-    if (c.chosen >= 0) {
-      ASSERT_EQ(seen.size(), 1);
-      EXPECT_EQ(seen[0], box->itemText(c.chosen));
-    } else {
-      EXPECT_TRUE(seen.isEmpty());
-    }
-    EXPECT_EQ(box->currentIndex(), c.chosen >= 0 ? c.chosen : c.shown);
-    EXPECT_EQ(box->currentText(), QString::fromLatin1(c.after));
+    ExpectChosen(c.chosen, c.shown, c.after);
     // The box's own whole-text matching reports no pick of its own.
     EXPECT_EQ(activated.count(), 0);
     // Leaving the box afterwards judges nothing again.
@@ -511,14 +516,7 @@ TEST_F(TypedTextTest, OpeningTheListAfterTypingEndsNothing) {
           break;
       }
       EXPECT_FALSE(ListShown(box));
-      if (c.chosen >= 0) {
-        ASSERT_EQ(seen.size(), 1);
-        EXPECT_EQ(seen[0], box->itemText(c.chosen));
-      } else {
-        EXPECT_TRUE(seen.isEmpty());
-      }
-      EXPECT_EQ(box->currentIndex(), c.chosen >= 0 ? c.chosen : c.shown);
-      EXPECT_EQ(box->currentText(), QString::fromLatin1(c.after));
+      ExpectChosen(c.chosen, c.shown, c.after);
       // Nothing is left pending to store later.
       Get<QLineEdit>("Other")->setFocus();
       box->setFocus();
