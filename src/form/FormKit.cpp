@@ -271,8 +271,9 @@ class ComboRule : public QObject {
     const bool closes = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter || key->key() == Qt::Key_F4 ||
                         (key->key() == Qt::Key_Down && (key->modifiers() & Qt::AltModifier));
     if (!closes) return false;
-    const QModelIndex cursor = list_->currentIndex();
-    if (cursor.isValid() && list_->selectionModel()->isSelected(cursor)) return false;
+    const QAbstractItemView* view = box_->view();
+    const QModelIndex cursor = view->currentIndex();
+    if (cursor.isValid() && view->selectionModel()->isSelected(cursor)) return false;
     key->accept();
     box_->hidePopup();
     return true;
@@ -322,7 +323,8 @@ class ComboRule : public QObject {
   }
 
   QComboBox* box_;
-  QPointer<QAbstractItemView> list_;
+  // Plain widgets: the filter still sees them while they are torn down.
+  QPointer<QWidget> list_;
   QPointer<QWidget> listFrame_;
   bool moved_ = false;
   bool chose_ = false;
