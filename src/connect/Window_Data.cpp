@@ -124,6 +124,10 @@ void Window_Data::BuildForm() {
   // A picked row takes effect at once; typed text once typing is finished
   // (Return or leaving the box), as on the Connect page.
   BindTypedText(cb_Area1_, this, [this] { CB_Area1_TextChanged(); });
+  // ADDRESS has no handler: a row chosen waits for Show. Bound all the
+  // same, so that finished typing shows the row it names, or the row in
+  // force again, as every box does.
+  BindTypedText(cb_Area2_, this, [] {});
 
   FitFormToScreen(this, form);
 }
@@ -175,12 +179,7 @@ void Window_Data::Btn_OK_Action() {
 
 void Window_Data::CB_Area1_TextChanged() {
   if (cb_Area1_->count() == 0) return;
-  {
-    const QSignalBlocker block(cb_Area1_);
-    const int row = std::max(0, cb_Area1_->findText(cb_Area1_->currentText(), Qt::MatchExactly | Qt::MatchCaseSensitive));
-    cb_Area1_->setCurrentIndex(row);
-    cb_Area1_->setEditText(cb_Area1_->itemText(row));
-  }
+  // The kit hands over the row the user chose, shown with its text.
   FillAddressRows(cb_Area1_->currentIndex());
 }
 

@@ -1,5 +1,7 @@
 #include "form/FormKit.h"
 
+#include <QAbstractItemView>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFont>
@@ -73,6 +75,7 @@ QWidget* MakeWidget(const FormRow& row, QWidget* parent, const QRect& at) {
       s->setPageStep(20);
       s->setTickPosition(QSlider::NoTicks);
       s->setTracking(false);
+      MarkFocus(s);
       return s;
     }
     case FormKind::ProgressBar: {
@@ -187,8 +190,20 @@ class ComboRule : public QObject {
   bool Chose() const { return chose_; }
 
  protected:
-  bool eventFilter(QObject*, QEvent* event) override {
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (watched == list_) return ListKey(event);
+    if (watched == listFrame_) {
+      // However the list closes, typing left in the box goes with it; a pick
+      // that closed it shows its own row right after.
+      if (event->type() == QEvent::Hide) CancelTyping();
+      return false;
+    }
     switch (event->type()) {
+      case QEvent::FocusOut:
+        // The box gives the focus to its own list when the list opens, and
+        // the line edit takes that for finished typing.
+        if (static_cast<QFocusEvent*>(event)->reason() == Qt::PopupFocusReason && ListOpen()) ListOpened();
+        break;
       case QEvent::KeyPress:
         if (static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape && CancelTyping()) return true;
         [[fallthrough]];
@@ -219,6 +234,51 @@ class ComboRule : public QObject {
     }
   }
 
+  // The box's own list is open (the list is a window whose parent is the
+  // box).
+  bool ListOpen() const {
+    const QWidget* popup = QApplication::activePopupWidget();
+    return popup != nullptr && popup->parentWidget() == box_;
+  }
+
+  // The list exists from its first opening on; the box makes it then.
+  void ListOpened() {
+    QAbstractItemView* view = box_->view();
+    if (list_ != view) {
+      list_ = view;
+      listFrame_ = view->parentWidget();
+      view->installEventFilter(this);
+      listFrame_->installEventFilter(this);
+    }
+    // The typing stays pending while the user looks; the list shows what it
+    // names, or the row shown when it names none.
+    QLineEdit* edit = box_->lineEdit();
+    if (edit == nullptr || !edit->isModified()) return;
+    const int row = RowMatch::FindRow(RowTexts(box_), edit->text());
+    if (row < 0) return;
+    const QModelIndex index = view->model()->index(row, box_->modelColumn(), box_->rootModelIndex());
+    view->selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect);
+  }
+
+  // The keys that close the open list with the row under the cursor
+  // (Return, Enter, F4, Alt+Down) pick it only where the list shows it
+  // highlighted: where the box shows no row the list's cursor still stands
+  // on row 0, unmarked, and nothing visible was picked. The list reads
+  // these keys before they are pressed, as shortcuts are.
+  bool ListKey(QEvent* event) {
+    if (event->type() != QEvent::ShortcutOverride) return false;
+    auto* key = static_cast<QKeyEvent*>(event);
+    const bool closes = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter || key->key() == Qt::Key_F4 ||
+                        (key->key() == Qt::Key_Down && (key->modifiers() & Qt::AltModifier));
+    if (!closes) return false;
+    const QAbstractItemView* view = box_->view();
+    const QModelIndex cursor = view->currentIndex();
+    if (cursor.isValid() && view->selectionModel()->isSelected(cursor)) return false;
+    key->accept();
+    box_->hidePopup();
+    return true;
+  }
+
   bool JudgePick(int row) {
     const bool shownAlready = !moved_ && row == box_->currentIndex();
     moved_ = false;
@@ -236,6 +296,9 @@ class ComboRule : public QObject {
   bool JudgeTyping() {
     QLineEdit* edit = box_->lineEdit();
     if (!edit->isModified()) return false;
+    // Opening the list is no end of typing: the list closes by a pick or
+    // by nothing.
+    if (ListOpen()) return false;
     const int shown = box_->currentIndex();
     if (!box_->isEnabled() || box_->isHidden()) {
       // The program took the box away while the user was typing, as when a
@@ -260,6 +323,9 @@ class ComboRule : public QObject {
   }
 
   QComboBox* box_;
+  // Plain widgets: the filter still sees them while they are torn down.
+  QPointer<QWidget> list_;
+  QPointer<QWidget> listFrame_;
   bool moved_ = false;
   bool chose_ = false;
 };

@@ -46,7 +46,7 @@ enum class FormKind {
   CheckBox,     // QCheckBox
   Canvas,       // Canvas
   Oval,         // Oval
-  Slider,       // QSlider, horizontal, 0 to 100, value on release
+  Slider,       // QSlider, horizontal, 0 to 100, value on release, focus ring
   ProgressBar,  // QProgressBar, 0 to 100
   Timer,        // QTimer, repeating, precise; option: period in ms
 };
@@ -110,6 +110,11 @@ void ChainTabOrder(const FormIndex& index, const std::vector<const char*>& names
 // - typed text that names no row is replaced by the text of the row shown
 //   (empty where none is shown);
 // - Escape puts back the text of the row shown and drops the typing;
+// - opening the list: the typing stays pending and the list marks the row it
+//   names (the row shown when it names none). The list closes by a pick,
+//   judged as above, or by nothing (Escape, a click outside it), which drops
+//   the typing as Escape does; Return, Enter, F4 and Alt+Down pick the
+//   marked row, and nothing where the list marks none;
 // - typing in a box that the program disables or hides before the user
 //   finished it (a record shown by a click that takes no focus);
 // - rows and texts that the program sets.

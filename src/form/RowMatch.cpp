@@ -12,7 +12,13 @@ bool IsWholeNumber(const QString& text) {
 }  // namespace
 
 QString Key(const QString& text) {
-  QString key = text.trimmed().toCaseFolded();
+  // The rows pad with blanks inside too ("  +3.0 dB", "  CC #050"), and a
+  // user who leaves them out means the same row.
+  QString key;
+  key.reserve(text.size());
+  for (QChar c : text)
+    if (!c.isSpace()) key += c;
+  key = key.toCaseFolded();
   if (IsWholeNumber(key)) {
     qsizetype zeros = 0;
     while (zeros + 1 < key.size() && key[zeros] == QLatin1Char('0')) ++zeros;

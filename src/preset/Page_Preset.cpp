@@ -316,24 +316,9 @@ void ShowRow(QComboBox* box, int row) {
   if (box != nullptr) ChooseRow(box, row);
 }
 
-// The row that the text of `box` names, exactly; row 0 when none does, and
-// the text then shows row 0. -1 when the box has no rows.
-int SnapRow(QComboBox* box) {
-  if (box == nullptr || box->count() == 0) return -1;
-  const QString text = box->currentText();
-  int row = -1;
-  for (int i = 0; i < box->count(); ++i) {
-    if (box->itemText(i) == text) {
-      row = i;
-      break;
-    }
-  }
-  if (row < 0) row = 0;
-  const QSignalBlocker block(box);
-  box->setCurrentIndex(row);
-  box->setEditText(box->itemText(row));
-  return row;
-}
+// The row the user chose in `box`, which the kit shows with its text; -1
+// for no row.
+int ChosenRow(const QComboBox* box) { return box == nullptr ? -1 : box->currentIndex(); }
 }  // namespace
 
 void Page_Preset::IniDisplayPreset() {
@@ -442,13 +427,13 @@ void Page_Preset::DisplayBpmVol(std::int64_t n) {
 }
 
 void Page_Preset::CB_BpmPreset_TextChanged() {
-  const int row = SnapRow(Entry(Module1.SelectBpm_CB, 0));
+  const int row = ChosenRow(Entry(Module1.SelectBpm_CB, 0));
   auto& record = Module1.DataPreset[ShownPreset()];
   PresetRecord::StoreTempoRow(row, &record[PresetRecord::TempoHigh], &record[PresetRecord::TempoLow]);
 }
 
 void Page_Preset::StoreVolume(int box, int at) {
-  const int row = SnapRow(Entry(Module1.SelectPsVol_CB, static_cast<std::size_t>(box)));
+  const int row = ChosenRow(Entry(Module1.SelectPsVol_CB, static_cast<std::size_t>(box)));
   if (PresetRecord::VolumeRow(row) < 0) return;
   Module1.DataPreset[ShownPreset()][at] = static_cast<Byte>(row);
 }

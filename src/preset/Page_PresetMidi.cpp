@@ -22,8 +22,7 @@ void Page_Preset::Btn_Midi_Action(int n) {
 
 void Page_Preset::PsM_CB_TextChanged(int k) {
   if (k < 1 || k > PresetMidi::GridCells) return;
-  // The handler runs on the box that the user changed, not on the table.
-  if (!PresetMidiPanel::SnapToRow(PsM_CB(k))) return;
+  // The kit runs this only for a row the user chose, and the box shows it.
   ChangedPsMidiCB((k - 1) / PresetMidi::GridCols, (k - 1) % PresetMidi::GridCols);
 }
 

@@ -133,20 +133,4 @@ void Store(std::int64_t row, std::int64_t col) {
   Display(Module1.PresetMidiPage);
 }
 
-bool SnapToRow(QComboBox* box) {
-  if (box->count() == 0) return false;
-  const QSignalBlocker block(box);
-  const QString text = box->currentText();
-  for (int i = 0; i < box->count(); ++i) {
-    if (box->itemText(i) == text) {
-      box->setCurrentIndex(i);
-      box->setEditText(box->itemText(i));
-      return true;
-    }
-  }
-  box->setEditText(box->itemText(0));
-  box->setCurrentIndex(0);
-  return true;
-}
-
 }  // namespace PresetMidiPanel

@@ -27,9 +27,4 @@ void Display(std::int64_t tab);
 // lists after a kind choice, and redraws the tab.
 void Store(std::int64_t row, std::int64_t col);
 
-// The user's text in a grid box: the first row whose whole text equals it is
-// selected; otherwise the box falls back to row 0 and shows its text. Returns
-// false, changing nothing, for a box without rows.
-bool SnapToRow(QComboBox* box);
-
 }  // namespace PresetMidiPanel

@@ -164,11 +164,8 @@ void Page_SongSet::LB_PresetInSong_Change() {
 }
 
 void Page_SongSet::CB_BpmSong_TextChanged() {
-  // The first row whose whole text equals the box's text; any other text
-  // falls back to the global tempo.
-  const int found = CB_BpmSong->findText(CB_BpmSong->currentText(), Qt::MatchExactly | Qt::MatchCaseSensitive);
-  const int row = found >= 0 ? found : 0;
-  ChooseRow(CB_BpmSong, row);
+  // The kit runs this only for a row the user chose, and the box shows it.
+  const int row = CB_BpmSong->currentIndex();
   const int song = SelectedRow(LB_Songlist);
   const int slot = SelectedRow(LB_PresetInSong);
   SongSet::StoreSlotTempo(song, slot, row + PresetRecord::TempoGlb);

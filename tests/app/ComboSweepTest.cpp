@@ -1,6 +1,6 @@
 // Every visible combo box of every data page, for several records, put
-// through the gestures that choose nothing and the gestures that choose the
-// next row: the first leave every byte and every box as they were, the
+// through the gestures that choose nothing (opening the list after typing
+// among them) and the gestures that choose the next row: the first leave every byte and every box as they were, the
 // second store what picking that row from the list stores. Typing left
 // unfinished when a click shows another switch stores into neither switch.
 
@@ -41,6 +41,9 @@ std::string Boxes(QWidget* page) {
          (b->isVisible() ? "" : "h") + ";";
   return s;
 }
+
+// The text of a row that the box does not show, as a user would type it.
+QString OtherRowText(QComboBox* box) { return box->itemText(box->currentIndex() == 0 ? 1 : 0).trimmed(); }
 
 class ComboSweep : public AppFixture {
  protected:
@@ -187,10 +190,24 @@ TEST_F(ComboSweep, GesturesThatChooseNothingChangeNothing) {
             Wheel(box, 1);
             Wheel(box, -1);
           },
+          [](QComboBox* box) {
+            if (box->lineEdit() == nullptr || box->count() < 2) return;
+            TypeOver(box, OtherRowText(box));
+            OpenList(box, ListOpening::AltDown);
+            PressKey(Qt::Key_Escape);
+            Leave();
+          },
+          [](QComboBox* box) {
+            if (box->lineEdit() == nullptr || box->count() < 2) return;
+            TypeOver(box, OtherRowText(box));
+            OpenList(box, ListOpening::ArrowClick);
+            ClickBesideList(box);
+            Leave();
+          },
       };
-      const char* names[] = {"pick shown", "type Escape leave", "type Escape Return", "type shown", "nonsense",
-                             "wheel unfocused"};
-      for (int g = 0; g < 6; ++g) {
+      const char* names[] = {"pick shown",      "type Escape leave", "type Escape Return",    "type shown",
+                             "nonsense",        "wheel unfocused",   "type open Escape",      "type open click outside"};
+      for (int g = 0; g < 8; ++g) {
         SCOPED_TRACE(names[g]);
         Reset();
         page = view.show();
@@ -206,8 +223,9 @@ TEST_F(ComboSweep, GesturesThatChooseNothingChangeNothing) {
   }
 }
 
-// Down on a focused closed box, and the wheel over a focused box, choose the
-// next row: they store exactly what picking it from the list stores.
+// Down on a focused closed box, the wheel over a focused box, and the next
+// row typed and then picked where the open list marks it, choose the next
+// row: they store exactly what picking it from the list stores.
 TEST_F(ComboSweep, KeysAndTheFocusedWheelStoreTheRowMovedTo) {
   for (const View& view : Views()) {
     SCOPED_TRACE(view.what);
@@ -243,6 +261,17 @@ TEST_F(ComboSweep, KeysAndTheFocusedWheelStoreTheRowMovedTo) {
       Wheel(box, 1);
       EXPECT_TRUE(MemoryImages::Snapshot() == picked) << "wheel " << MemoryImages::FirstDifference(picked, MemoryImages::Snapshot());
       EXPECT_EQ(Boxes(page), pickedBoxes) << "wheel";
+
+      // Typed, then picked from the open list where it marks the typed row.
+      Reset();
+      page = view.show();
+      box = Find(page, name);
+      if (box->lineEdit() == nullptr) continue;
+      TypeOver(box, box->itemText(next).trimmed());
+      OpenList(box, ListOpening::F4);
+      PressKey(Qt::Key_Return);
+      EXPECT_TRUE(MemoryImages::Snapshot() == picked) << "typed, open, Return " << MemoryImages::FirstDifference(picked, MemoryImages::Snapshot());
+      EXPECT_EQ(Boxes(page), pickedBoxes) << "typed, open, Return";
     }
   }
 }

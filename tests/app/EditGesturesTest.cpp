@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "connect/DumpArea.h"
 #include "connect/Page_Connect.h"
 #include "form/Shapes.h"
 #include "global/Page_Global.h"
@@ -88,7 +89,7 @@ class EditGestures : public AppFixture {
     return {
         {"preset tempo", [this] { return PresetBox([](Page_Preset* p) { return p->CB_BpmPreset(); }); }, "120", 81,
          [] { return Preset(PresetRecord::TempoHigh) * 128 + Preset(PresetRecord::TempoLow); }, 120, true},
-        {"preset volume A", [this] { return PresetBox([](Page_Preset* p) { return p->CB_VolA(); }); }, "+5.0 db",
+        {"preset volume A", [this] { return PresetBox([](Page_Preset* p) { return p->CB_VolA(); }); }, "+5.0db",
          107, [] { return int{Preset(PresetRecord::VolumeA)}; }, 107, true},
         {"preset MIDI.01 TYPE", [this] { return PresetBox([](Page_Preset* p) { return p->PsM_CB(1); }); }, "cc", 2,
          [] { return int{Preset(48)}; }, 2, true},
@@ -129,6 +130,18 @@ class EditGestures : public AppFixture {
          "preset 010", 9,
          [] { return Module1.SelectCopy_CB[3]->count() * 1000 + Module1.SelectCopy_CB[3]->currentIndex(); }, 631000,
          false},
+        {"DUMP AREA",
+         [this] {
+           main->Btn_Option()->click();
+           main->Page_Connect1()->CB_Area1->setEnabled(true);
+           return main->Page_Connect1()->CB_Area1;
+         },
+         "song", 2,
+         [this] {
+           const Page_Connect* page = main->Page_Connect1();
+           return page->CB_Area1->currentIndex() * 1000 + page->CB_Area2->count();
+         },
+         2000 + DumpArea::ItemCount(2), false},
     };
   }
 
@@ -170,9 +183,30 @@ TEST_F(EditGestures, EachGestureStoresExactlyTheChosenRowOrNothing) {
           TypeText(box, "zz");
           Leave();
         },
+        [&] {  // type another row, open the list, Escape
+          TypeOver(box, QString::fromLatin1(c.typed));
+          OpenList(box, ListOpening::AltDown);
+          EXPECT_EQ(HighlightedRow(box), c.row);
+          EXPECT_EQ(box->currentIndex(), shownRow);
+          PressKey(Qt::Key_Escape);
+          Leave();
+        },
+        [&] {  // type another row, open the list, click outside it
+          TypeOver(box, QString::fromLatin1(c.typed));
+          OpenList(box, ListOpening::F4);
+          ClickBesideList(box);
+          Leave();
+        },
+        [&] {  // type another row, open the list, pick the row stored
+          TypeOver(box, QString::fromLatin1(c.typed));
+          OpenList(box, ListOpening::ArrowClick);
+          ClickListRow(box, shownRow);
+          Leave();
+        },
     };
-    const char* names[] = {"pick the shown row", "type, Escape, leave", "type the shown row", "type no row"};
-    for (int g = 0; g < 4; ++g) {
+    const char* names[] = {"pick the shown row", "type, Escape, leave", "type the shown row", "type no row",
+                           "type, open, Escape", "type, open, click outside", "type, open, pick the stored row"};
+    for (int g = 0; g < 7; ++g) {
       SCOPED_TRACE(names[g]);
       nothing[g]();
       const std::vector<Byte> after = MemoryImages::Snapshot();
@@ -196,6 +230,84 @@ TEST_F(EditGestures, EachGestureStoresExactlyTheChosenRowOrNothing) {
     EXPECT_EQ(c.stored(), c.expected) << "typed " << c.typed;
     EXPECT_TRUE(typed == picked) << MemoryImages::FirstDifference(picked, typed);
     EXPECT_EQ(typed != before, c.writesMemory);
+
+    // Typed, then picked from the open list: the row the list marks, or
+    // another, stores what picking that row stores.
+    Reset();
+    box = c.show();
+    TypeOver(box, QString::fromLatin1(c.typed));
+    OpenList(box, ListOpening::AltDown);
+    EXPECT_EQ(HighlightedRow(box), c.row);
+    PressKey(Qt::Key_Return);
+    EXPECT_EQ(c.stored(), c.expected) << "typed, marked row picked";
+    EXPECT_TRUE(MemoryImages::Snapshot() == picked) << MemoryImages::FirstDifference(picked, MemoryImages::Snapshot());
+    int other = 0;
+    while (other == shownRow || other == c.row) ++other;
+    if (other >= box->count()) continue;  // two rows only
+    Reset();
+    box = c.show();
+    PickFromList(box, other);
+    const std::vector<Byte> pickedOther = MemoryImages::Snapshot();
+    const int storedOther = c.stored();
+    Reset();
+    box = c.show();
+    TypeOver(box, QString::fromLatin1(c.typed));
+    OpenList(box, ListOpening::ArrowClick);
+    ClickListRow(box, other);
+    EXPECT_EQ(c.stored(), storedOther) << "typed, row " << other << " picked";
+    EXPECT_TRUE(MemoryImages::Snapshot() == pickedOther)
+        << MemoryImages::FirstDifference(pickedOther, MemoryImages::Snapshot());
+    EXPECT_EQ(box->currentIndex(), other);
+  }
+}
+
+// A stored value without a row (a file from elsewhere) leaves its box on no
+// row: the open list marks none, and Return there picks nothing. A row the
+// user marks is stored as any pick.
+TEST_F(EditGestures, ABoxShowingNoRowStoresOnlyARowTheUserMarks) {
+  struct Case {
+    const char* what;
+    std::function<void()> put;
+    std::function<QComboBox*()> show;
+  };
+  const Case cases[] = {
+      {"preset tempo 645",
+       [] {
+         Preset(PresetRecord::TempoHigh) = 5;
+         Preset(PresetRecord::TempoLow) = 5;
+       },
+       [this] { return PresetBox([](Page_Preset* p) { return p->CB_BpmPreset(); }); }},
+      {"global TIME CLOCK TX 5", [] { Global(3) = 5; }, [this] { return GlobalBox(3); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Reset();
+    c.put();
+    main->DisplayFull();
+    QComboBox* box = c.show();
+    ASSERT_EQ(box->currentIndex(), -1);
+    const std::vector<Byte> before = MemoryImages::Snapshot();
+    OpenList(box, ListOpening::ArrowClick);
+    EXPECT_EQ(HighlightedRow(box), -1);
+    PressKey(Qt::Key_Return);
+    EXPECT_FALSE(ListShown(box));
+    EXPECT_TRUE(MemoryImages::Snapshot() == before) << MemoryImages::FirstDifference(before, MemoryImages::Snapshot());
+    EXPECT_EQ(box->currentIndex(), -1);
+
+    OpenList(box, ListOpening::AltDown);
+    PressKey(Qt::Key_Down);
+    const int marked = HighlightedRow(box);
+    ASSERT_GE(marked, 0);
+    PressKey(Qt::Key_Return);
+    const std::vector<Byte> chosen = MemoryImages::Snapshot();
+    EXPECT_EQ(box->currentIndex(), marked);
+    Reset();
+    c.put();
+    main->DisplayFull();
+    box = c.show();
+    PickFromList(box, marked);
+    EXPECT_FALSE(MemoryImages::Snapshot() == before);
+    EXPECT_TRUE(MemoryImages::Snapshot() == chosen) << MemoryImages::FirstDifference(chosen, MemoryImages::Snapshot());
   }
 }
 

@@ -1,6 +1,6 @@
 // Every list a user can type into, checked for rows that typed text cannot
-// tell apart (same text after trimming, letter case folded, a whole number
-// without its leading zeros): typing then names the first of them.
+// tell apart (same text without its blanks, letter case folded, a whole
+// number without its leading zeros): typing then names the first of them.
 
 #include <QHash>
 #include <QStringList>
@@ -113,10 +113,11 @@ TEST(TypedRows, NoListHasRowsThatTypingCannotTellApart) {
 
 TEST(TypedRows, TheCheckSeesRowsThatDifferOnlyInBlanksCaseOrZeros) {
   const std::set<std::string> equal =
-      EqualRows({{"made up", {"    064", "OFF", " 64", "off", "0", "000", "ON"}}});
+      EqualRows({{"made up", {"    064", "OFF", " 64", "off", "0", "000", "ON", "CC #1", " CC#1"}}});
   const std::set<std::string> want = {"made up: row 0 \"    064\" = row 2 \" 64\"",
                                       "made up: row 1 \"OFF\" = row 3 \"off\"",
-                                      "made up: row 4 \"0\" = row 5 \"000\""};
+                                      "made up: row 4 \"0\" = row 5 \"000\"",
+                                      "made up: row 7 \"CC #1\" = row 8 \" CC#1\""};
   EXPECT_EQ(equal, want);
 }
 

@@ -1,5 +1,6 @@
 // The data window: access step, AREA and ADDRESS, byte listing.
 
+#include <QApplication>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QLabel>
@@ -282,9 +283,33 @@ TEST_F(DataWindow, TypedAddressNamesItsRowWithoutLeadingZeros) {
   w->CB_Area2()->setEditText(QStringLiteral("641"));
   w->Btn_Show()->click();
   EXPECT_TRUE(w->Lb_Data()->text().startsWith("000 : 000      "));  // the global preset
-  w->CB_Area2()->setEditText(QStringLiteral("64 1"));
+  w->CB_Area2()->setEditText(QStringLiteral("64 1"));  // blanks inside do not count either
+  w->Btn_Show()->click();
+  EXPECT_TRUE(w->Lb_Data()->text().startsWith("000 : 000      "));
+  w->CB_Area2()->setEditText(QStringLiteral("6 4 2"));
   w->Btn_Show()->click();
   EXPECT_TRUE(w->Lb_Data()->text().isEmpty());
+}
+
+// Finished typing in ADDRESS shows the row it names, or the row in force
+// again; it lists nothing until Show.
+TEST_F(DataWindow, TypedAddressShowsItsRowWhenFinished) {
+  Window_Data* w = Enter(code);
+  QApplication::setActiveWindow(w);
+  const QString listing = w->Lb_Data()->text();
+  w->CB_Area2()->setFocus();
+  TypeText(w->CB_Area2(), "12");
+  EXPECT_EQ(w->CB_Area2()->currentText(), "012");
+  EXPECT_EQ(w->CB_Area2()->currentIndex(), 11);
+  TypeText(w->CB_Area2(), "zz");
+  EXPECT_EQ(w->CB_Area2()->currentText(), "012");
+  EXPECT_EQ(w->CB_Area2()->currentIndex(), 11);
+  TypeOver(w->CB_Area2(), "7");
+  w->Btn_Show()->setFocus();  // the focus leaves the box
+  EXPECT_EQ(w->CB_Area2()->currentText(), "007");
+  EXPECT_EQ(w->Lb_Data()->text(), listing);
+  w->Btn_Show()->click();
+  EXPECT_TRUE(w->Lb_Data()->text().startsWith("000 : 006      ")) << w->Lb_Data()->text().left(30).toStdString();
 }
 
 TEST_F(DataWindow, ADoubleClickWhileOpenKeepsTheWindowAsItIs) {

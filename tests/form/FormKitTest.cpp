@@ -18,6 +18,8 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
+#include <utility>
 
 #include "form/FormKit.h"
 #include "form/ListBoxRows.h"
@@ -247,6 +249,18 @@ class TypedTextTest : public FormFixture {
     Show();
     box->setFocus();
   }
+  // The handler ran once for row `chosen` (-1: not at all), and the box shows
+  // that row, or still `shown`, with the text `after`.
+  void ExpectChosen(int chosen, int shown, const char* after) {
+    if (chosen >= 0) {
+      ASSERT_EQ(seen.size(), 1);
+      EXPECT_EQ(seen[0], box->itemText(chosen));
+    } else {
+      EXPECT_TRUE(seen.isEmpty());
+    }
+    EXPECT_EQ(box->currentIndex(), chosen >= 0 ? chosen : shown);
+    EXPECT_EQ(box->currentText(), QString::fromLatin1(after));
+  }
   QComboBox* box = nullptr;
   QStringList seen;
 };
@@ -340,14 +354,7 @@ TEST_F(TypedTextTest, TypedTextNamesRowsAsAUserMeansThem) {
     seen.clear();
     QSignalSpy activated(box, &QComboBox::activated);
     TypeText(box, QString::fromLatin1(c.typed));
-    if (c.chosen >= 0) {
-      ASSERT_EQ(seen.size(), 1);
-      EXPECT_EQ(seen[0], box->itemText(c.chosen));
-    } else {
-      EXPECT_TRUE(seen.isEmpty());
-    }
-    EXPECT_EQ(box->currentIndex(), c.chosen >= 0 ? c.chosen : c.shown);
-    EXPECT_EQ(box->currentText(), QString::fromLatin1(c.after));
+    ExpectChosen(c.chosen, c.shown, c.after);
     // The box's own whole-text matching reports no pick of its own.
     EXPECT_EQ(activated.count(), 0);
     // Leaving the box afterwards judges nothing again.
@@ -446,6 +453,97 @@ TEST_F(TypedTextTest, ChoosingTheShownRowAgainShowsItsTextAndDropsTheTyping) {
   EXPECT_TRUE(seen.isEmpty());
 }
 
+// A look at the list is not a choice: the typing stays pending while the
+// list is open, the list marks the row it names, and only a pick from the
+// list stores, judged against the row stored.
+TEST_F(TypedTextTest, OpeningTheListAfterTypingEndsNothing) {
+  enum Close { Escape, Return, ClickRow, Beside };
+  struct Case {
+    int shown;
+    const char* typed;
+    int marked;  // the row the open list marks; -1: none
+    Close close;
+    int clicked;       // ClickRow only
+    int chosen;        // the row the handler gets; -1: it does not run
+    const char* after;
+  };
+  const Case cases[] = {
+      {1, "120", 2, Escape, 0, -1, "    040"},
+      {1, "120", 2, Return, 0, 2, "    120"},     // the marked row picked
+      {1, "120", 2, ClickRow, 1, -1, "    040"},  // the row stored picked
+      {1, "120", 2, ClickRow, 0, 0, "    GLB"},   // another row picked
+      {1, "120", 2, Beside, 0, -1, "    040"},
+      {1, "zz", 1, Return, 0, -1, "    040"},     // names nothing: the row shown is marked
+      {-1, "40", 1, Return, 0, 1, "    040"},
+      {-1, "zz", -1, Return, 0, -1, ""},
+  };
+  for (ListOpening how : {ListOpening::AltDown, ListOpening::F4, ListOpening::ArrowClick}) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(std::string(NameOf(how)) + " after \"" + c.typed + "\" close " + std::to_string(c.close) + " " +
+                   std::to_string(c.clicked));
+      ChooseRow(box, c.shown);
+      seen.clear();
+      TypeOver(box, QString::fromLatin1(c.typed));
+      OpenList(box, how);
+      ASSERT_TRUE(ListShown(box));
+      EXPECT_TRUE(seen.isEmpty());
+      EXPECT_EQ(box->currentIndex(), c.shown);
+      EXPECT_EQ(box->currentText(), QString::fromLatin1(c.typed));
+      EXPECT_EQ(HighlightedRow(box), c.marked);
+      switch (c.close) {
+        case Escape:
+          PressKey(Qt::Key_Escape);
+          break;
+        case Return:
+          PressKey(Qt::Key_Return);
+          break;
+        case ClickRow:
+          ClickListRow(box, c.clicked);
+          break;
+        case Beside:
+          ClickBesideList(box);
+          break;
+      }
+      EXPECT_FALSE(ListShown(box));
+      ExpectChosen(c.chosen, c.shown, c.after);
+      // Nothing is left pending to store later.
+      Get<QLineEdit>("Other")->setFocus();
+      box->setFocus();
+      PressKey(Qt::Key_Return);
+      EXPECT_EQ(seen.size(), c.chosen >= 0 ? 1 : 0);
+    }
+  }
+}
+
+// Where the box shows no row the open list marks none, though its cursor
+// stands on row 0: the keys that pick the row under the cursor pick nothing
+// then. A row the user marks is picked as any other.
+TEST_F(TypedTextTest, AListThatMarksNoRowPicksNothing) {
+  const std::pair<Qt::Key, Qt::KeyboardModifiers> keys[] = {
+      {Qt::Key_Return, Qt::NoModifier}, {Qt::Key_Enter, Qt::KeypadModifier}, {Qt::Key_F4, Qt::NoModifier},
+      {Qt::Key_Down, Qt::AltModifier}};
+  for (const auto& [key, modifiers] : keys) {
+    SCOPED_TRACE(key);
+    ChooseRow(box, -1);
+    OpenList(box, ListOpening::ArrowClick);
+    ASSERT_TRUE(ListShown(box));
+    EXPECT_EQ(HighlightedRow(box), -1);
+    PressKey(key, modifiers);
+    EXPECT_FALSE(ListShown(box));
+    EXPECT_TRUE(seen.isEmpty());
+    EXPECT_EQ(box->currentIndex(), -1);
+    EXPECT_EQ(box->currentText(), "");
+  }
+  OpenList(box, ListOpening::AltDown);
+  PressKey(Qt::Key_Down);
+  const int marked = HighlightedRow(box);
+  ASSERT_GE(marked, 0);
+  PressKey(Qt::Key_Return);
+  ASSERT_EQ(seen.size(), 1);
+  EXPECT_EQ(seen[0], box->itemText(marked));
+  EXPECT_EQ(box->currentIndex(), marked);
+}
+
 // ---- Edited text of title fields.
 
 TEST_F(FormFixture, TitleFieldsReportUserEditsOnly) {
@@ -492,16 +590,17 @@ const FormRow kFocusForm[] = {
     {"List", FormKind::ListBox, nullptr, {10, 50, 200, 120}, "", kList},
     {"Combo", FormKind::ComboBox, nullptr, {220, 50, 110, 22}, "", kList},
     {"Menu", FormKind::PopupMenu, nullptr, {340, 50, 110, 22}, "", kList},
+    {"Slider", FormKind::Slider, nullptr, {340, 100, 143, 24}},
 };
 
 // Tab moves a ring of the focus colour from control to control: the one
 // left shows as before, the one reached changes, default button or not.
-TEST_F(FormFixture, TabMovesTheFocusRingThroughButtonsCheckBoxesAndLists) {
+TEST_F(FormFixture, TabMovesTheFocusRingThroughButtonsCheckBoxesListsAndSliders) {
   const std::vector<QObject*> made = BuildForm(window.get(), kFocusForm);
   Get<QListWidget>("List")->addItems({"  one", "  two"});
   Get<QComboBox>("Combo")->addItems({" A", " B"});
   Get<QComboBox>("Menu")->addItems({" C", " D"});
-  ChainTabOrder(window.get(), {"Default", "Plain", "Check", "List", "Combo", "Menu"});
+  ChainTabOrder(window.get(), {"Default", "Plain", "Check", "List", "Combo", "Menu", "Slider"});
   Show();
   std::vector<QWidget*> controls;
   std::vector<QImage> plain;

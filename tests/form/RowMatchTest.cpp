@@ -24,11 +24,15 @@ TEST(RowMatch, TypedTextNamesTheRowAUserMeans) {
       {"pc", 5},          // letter case does not count
       {"Note", 4},
       {"glb", 0},
-      {"05 MS", 6},       // inner blanks count
+      {"05 MS", 6},
+      {"05MS", 6},        // blanks inside do not count either
+      {"0 5ms", 6},
       {"5 ms", -1},       // a number inside text is text
       {"off", 7},
       {"-48.5 dB", 8},
-      {"-48.5dB", -1},
+      {"-48.5dB", 8},
+      {"- 48.5 d B", 8},
+      {"-48.50 dB", -1},  // a number inside text is text
       {"0 dB", 9},
       {"0", 10},          // "000" is the number 0
       {"00", 10},
@@ -49,10 +53,12 @@ TEST(RowMatch, TheFirstOfRowsThatNameTheSameWins) {
   EXPECT_EQ(RowMatch::FindRow({}, "1"), -1);
 }
 
-TEST(RowMatch, KeysAreTrimmedFoldedAndZeroLess) {
+TEST(RowMatch, KeysAreBlankLessFoldedAndZeroLess) {
   EXPECT_EQ(RowMatch::Key("    064"), "64");
   EXPECT_EQ(RowMatch::Key("000"), "0");
-  EXPECT_EQ(RowMatch::Key("  PRESET 010 "), "preset 010");
+  EXPECT_EQ(RowMatch::Key("  PRESET 010 "), "preset010");
+  EXPECT_EQ(RowMatch::Key("  CC #050"), "cc#050");
+  EXPECT_EQ(RowMatch::Key(" 0 40 "), "40");
   EXPECT_EQ(RowMatch::Key(" OFF"), "off");
 }
 

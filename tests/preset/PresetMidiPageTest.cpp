@@ -184,7 +184,7 @@ TEST_F(PresetMidiPage, ValueChoicesSetAndClearOffFlags) {
   TypeText(Box(4), QStringLiteral("5"));  // the row "005"
   EXPECT_EQ(SlotAt(1, 48), (Slot{1, 0x24, 0, 5, 0}));
   EXPECT_EQ(Box(4)->currentText(), QStringLiteral("005"));
-  TypeText(Box(4), QStringLiteral("5 0"));  // names no row: nothing stored
+  TypeText(Box(4), QStringLiteral("5 0 0"));  // names no row (500): nothing stored
   EXPECT_EQ(SlotAt(1, 48), (Slot{1, 0x24, 0, 5, 0}));
   EXPECT_EQ(Box(4)->currentText(), QStringLiteral("005"));
   TypeText(Box(5), QStringLiteral("off"));  // already OFF: nothing stored
