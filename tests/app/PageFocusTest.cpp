@@ -259,9 +259,6 @@ TEST_F(PageFocus, AControlDisabledOrHiddenWithTheFocusGivesItUp) {
   }
 }
 
-// Typing left unfinished in a box of a page the user leaves stores nothing,
-// as in a box the program takes away; the box shows its row again and has
-// the focus back when its page is shown again.
 // A page button finishes the typing as any click elsewhere does: the row
 // typed is stored into the record it was typed for, once, and the box shows
 // it when the page comes back.
