@@ -126,6 +126,10 @@ QScrollArea* FitFormToScreen(QWidget* window, QWidget* form) {
   auto* view = new QScrollArea(window);
   view->setObjectName(QStringLiteral("FormView"));
   view->setFrameShape(QFrame::NoFrame);
+  // The view is no control: as a stop of Tab it would hold the focus where
+  // nothing shows it, outside the controls the user sees. Taking the focus
+  // brings a control into view, and the wheel scrolls without the focus.
+  view->setFocusPolicy(Qt::NoFocus);
   view->setWidgetResizable(false);
   view->setWidget(form);
   auto* layout = new QVBoxLayout(window);

@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -16,6 +17,7 @@
 #include <vector>
 
 #include "connect/Page_Connect.h"
+#include "form/ScreenFit.h"
 #include "global/Page_Global.h"
 #include "model/Module1.h"
 #include "preset/Page_Preset.h"
@@ -164,6 +166,41 @@ TEST_F(PageFocus, KeysAfterASwitchReachOnlyThePageShownAndEachPageGetsItsFocusBa
     }
 }
 
+// Tab and Backtab enter the page shown from no focus and go round its
+// controls alone, on a screen where the form fits and on one lower than the
+// form, where the form scrolls in a view of its own that is no stop.
+TEST_F(PageFocus, TabAndBacktabGoRoundThePageShownAlone) {
+  const QSize kept = AvailableScreenSize(nullptr);
+  for (const QSize screen : {kept, QSize(1280, 720)}) {
+    SCOPED_TRACE(QStringLiteral("%1 x %2").arg(screen.width()).arg(screen.height()).toStdString());
+    TearDown();
+    SetAvailableScreenSize(screen);
+    SetUp();
+    SetAvailableScreenSize(kept);
+    ASSERT_EQ(main->findChild<QScrollArea*>() != nullptr, screen != kept);
+    for (const Page& p : Pages()) {
+      SCOPED_TRACE(p.name);
+      QTest::mouseClick(p.button, Qt::LeftButton);
+      for (Qt::Key key : {Qt::Key_Tab, Qt::Key_Backtab}) {
+        SCOPED_TRACE(key == Qt::Key_Tab ? "Tab" : "Backtab");
+        if (QWidget* focus = QApplication::focusWidget()) focus->clearFocus();
+        Press(key);
+        QWidget* entered = QApplication::focusWidget();
+        if (key == Qt::Key_Tab) EXPECT_TRUE(Holds(p.first));
+        QWidget* focus = entered;
+        for (int n = 0; n < 300; ++n) {
+          ASSERT_TRUE(focus != nullptr && p.page->isAncestorOf(focus))
+              << (focus != nullptr ? focus->objectName().toStdString() : "no focus");
+          Press(key);
+          focus = QApplication::focusWidget();
+          if (focus == entered) break;
+        }
+        EXPECT_EQ(focus, entered);  // round once, back where it entered
+      }
+    }
+  }
+}
+
 // The button that opened a dialog keeps the focus after it: the page
 // switch must take it along, or the next space opens the dialog again from a
 // page nobody sees.
@@ -222,9 +259,6 @@ TEST_F(PageFocus, AControlDisabledOrHiddenWithTheFocusGivesItUp) {
   }
 }
 
-// Typing left unfinished in a box of a page the user leaves stores nothing,
-// as in a box the program takes away; the box shows its row again and has
-// the focus back when its page is shown again.
 // A page button finishes the typing as any click elsewhere does: the row
 // typed is stored into the record it was typed for, once, and the box shows
 // it when the page comes back.

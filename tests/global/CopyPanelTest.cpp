@@ -36,7 +36,7 @@ class CopyPanel : public AppFixture {
     connectPage = main->Page_Connect1();
     connectPage->Btn_New_Action();  // default image, full refresh, "Initializing..."
     connectPage->Tmr_Disp_Action();  // status back to "Not Connected ..."
-    main->Btn_Global_Action();  // typing into a page not shown stores nothing
+    main->Btn_Global_Action();  // the page the user types into
     main->OnDisplayStep = [this](const char* name) { steps << name; };
     // Every preset, song and set byte tells its record apart.
     for (int p = 0; p < Mem::PresetCount; ++p)

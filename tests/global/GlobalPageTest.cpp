@@ -244,7 +244,7 @@ TEST_F(GlobalPage, PickingARowStoresIt) {
 
 TEST_F(GlobalPage, TypedTextIsJudgedWhenTypingEnds) {
   MakeNew();
-  main->Btn_Global_Action();  // typing into a page not shown stores nothing
+  main->Btn_Global_Action();  // the page the user types into
   QComboBox* tx = Box(3);
   TypeText(tx, "ON");  // the blanks around a row do not count
   EXPECT_EQ(tx->currentIndex(), 1);
