@@ -173,6 +173,7 @@ TEST_F(LoadTest, LateAnswersToEarlierSendsAreNeitherAnswerNorRefusal) {
   } cases[] = {
       {"the item before", 0, 1, false},
       {"the item after", 0, 3, false},
+      {"the item 128 on", 0, 130, false},  // the same low byte
       {"blocks 1 to 3 of the item", 1, 2, false},
       {"only other items' blocks", 0, 1, true},
   };

@@ -415,6 +415,9 @@ INSTANTIATE_TEST_SUITE_P(
                       DinLate{"OneSongAtTen", 10, {800}, false},
                       DinLate{"OneSongAtThirty", 30, {800}, false},
                       DinLate{"SwitchRecordAtFifteen", 15, {1181 + 7}, false},
+                      // Page titles and global settings are both item 0: only
+                      // the block type tells the late answers apart.
+                      DinLate{"PageTitlesAtTen", 10, {1241}, false},
                       DinLate{"ForeignHoldBeforeASongAtTen", 10, {800}, true},
                       DinLate{"ForeignHoldBeforePresetsAtThirty", 30, {5, 400}, true},
                       DinLate{"FiveItemsOverUsbAtTen", 10, {5, 200, 400, 600, 800}, false, 0}),
