@@ -186,7 +186,9 @@ TEST_F(PageFocus, TabAndBacktabGoRoundThePageShownAlone) {
         if (QWidget* focus = QApplication::focusWidget()) focus->clearFocus();
         Press(key);
         QWidget* entered = QApplication::focusWidget();
-        if (key == Qt::Key_Tab) EXPECT_TRUE(Holds(p.first));
+        if (key == Qt::Key_Tab) {
+          EXPECT_TRUE(Holds(p.first));
+        }
         QWidget* focus = entered;
         for (int n = 0; n < 300; ++n) {
           ASSERT_TRUE(focus != nullptr && p.page->isAncestorOf(focus))
