@@ -126,6 +126,9 @@ QScrollArea* FitFormToScreen(QWidget* window, QWidget* form) {
   auto* view = new QScrollArea(window);
   view->setObjectName(QStringLiteral("FormView"));
   view->setFrameShape(QFrame::NoFrame);
+  // The view is no control: a Tab never stops on it and a click on the
+  // form's background leaves the focus where it was, as where the form fits.
+  view->setFocusPolicy(Qt::NoFocus);
   view->setWidgetResizable(false);
   view->setWidget(form);
   auto* layout = new QVBoxLayout(window);

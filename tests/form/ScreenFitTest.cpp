@@ -140,6 +140,25 @@ TEST_F(ScreenFit, AControlTakingTheFocusComesIntoView) {
   EXPECT_TRUE(InView(view, bottom));
 }
 
+// The view is no control of its own: Tab goes from control to control, and a
+// click on the form's background leaves the focus where it was, as in a
+// window that holds its form directly.
+TEST_F(ScreenFit, TheViewTakesNoFocus) {
+  QScrollArea* view = Build(QSize(300, 220));
+  ASSERT_NE(view, nullptr);
+  Show();
+  top->setFocus();
+  QTest::mouseClick(form, Qt::LeftButton, {}, QPoint(200, 40));  // nothing lies there
+  EXPECT_TRUE(top->hasFocus());
+  for (int i = 0; i < 8; ++i) {
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QWidget* focus = QApplication::focusWidget();
+    ASSERT_NE(focus, nullptr);
+    EXPECT_TRUE(form->isAncestorOf(focus))
+        << "Tab " << i + 1 << " gave the focus to " << focus->metaObject()->className();
+  }
+}
+
 // The wheel over the form scrolls it, also over a combo box without the focus,
 // which keeps its row; a focused box takes the wheel, and a list scrolls
 // itself.
