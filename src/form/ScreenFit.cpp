@@ -9,6 +9,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QStyle>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <QWindow>
 
@@ -68,6 +69,45 @@ void ShowWhole(QScrollArea* view, QWidget* control) {
   const QRect area(shown->mapTo(view->widget(), QPoint(0, 0)), shown->size());
   view->ensureVisible(area.center().x(), area.center().y(), area.width() / 2 + kRoom, area.height() / 2 + kRoom);
 }
+
+// Brings the control that takes the focus into view. One that takes it from a
+// press of the mouse waits for the button to come up: moved under the pointer
+// before then, it would not get the release, and a button so pressed would
+// not act.
+class FocusInView : public QObject {
+ public:
+  explicit FocusInView(QScrollArea* view) : QObject(view), view_(view) {
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) { Show(now); });
+  }
+
+ protected:
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::MouseButtonRelease && QGuiApplication::mouseButtons() == Qt::NoButton) {
+      qApp->removeEventFilter(this);
+      waiting_ = false;
+      // Once the release has reached the control; a list the click opened
+      // (a combo box's) stays where it opened.
+      QTimer::singleShot(0, this, [this] {
+        if (QApplication::activePopupWidget() == nullptr) Show(QApplication::focusWidget());
+      });
+    }
+    return false;
+  }
+
+ private:
+  void Show(QWidget* control) {
+    if (control == nullptr || view_->widget() == nullptr || !view_->widget()->isAncestorOf(control)) return;
+    if (QGuiApplication::mouseButtons() == Qt::NoButton) {
+      ShowWhole(view_, control);
+    } else if (!waiting_) {
+      waiting_ = true;
+      qApp->installEventFilter(this);
+    }
+  }
+
+  QScrollArea* view_;
+  bool waiting_ = false;
+};
 
 // Sizes the window once more with the frame the desktop really draws, as soon
 // as the window shows with one; then it is done.
@@ -136,8 +176,6 @@ QScrollArea* FitFormToScreen(QWidget* window, QWidget* form) {
   layout->addWidget(view);
   Resize(window, view, kFrameAllowance);
   new FrameRefit(window, view);
-  QObject::connect(qApp, &QApplication::focusChanged, view, [view](QWidget*, QWidget* now) {
-    if (now != nullptr && view->widget() != nullptr && view->widget()->isAncestorOf(now)) ShowWhole(view, now);
-  });
+  new FocusInView(view);
   return view;
 }
