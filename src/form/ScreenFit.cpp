@@ -9,6 +9,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QStyle>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <QWindow>
 
@@ -69,6 +70,45 @@ void ShowWhole(QScrollArea* view, QWidget* control) {
   view->ensureVisible(area.center().x(), area.center().y(), area.width() / 2 + kRoom, area.height() / 2 + kRoom);
 }
 
+// Brings the control that takes the focus into view. One that takes it from a
+// press of the mouse waits for the button to come up: moved under the pointer
+// before then, it would not get the release, and a button so pressed would
+// not act.
+class FocusInView : public QObject {
+ public:
+  explicit FocusInView(QScrollArea* view) : QObject(view), view_(view) {
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) { Show(now); });
+  }
+
+ protected:
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::MouseButtonRelease && QGuiApplication::mouseButtons() == Qt::NoButton) {
+      qApp->removeEventFilter(this);
+      waiting_ = false;
+      // Once the release has reached the control; a list the click opened
+      // (a combo box's) stays where it opened.
+      QTimer::singleShot(0, this, [this] {
+        if (QApplication::activePopupWidget() == nullptr) Show(QApplication::focusWidget());
+      });
+    }
+    return false;
+  }
+
+ private:
+  void Show(QWidget* control) {
+    if (control == nullptr || view_->widget() == nullptr || !view_->widget()->isAncestorOf(control)) return;
+    if (QGuiApplication::mouseButtons() == Qt::NoButton) {
+      ShowWhole(view_, control);
+    } else if (!waiting_) {
+      waiting_ = true;
+      qApp->installEventFilter(this);
+    }
+  }
+
+  QScrollArea* view_;
+  bool waiting_ = false;
+};
+
 // Sizes the window once more with the frame the desktop really draws, as soon
 // as the window shows with one; then it is done.
 class FrameRefit : public QObject {
@@ -126,9 +166,9 @@ QScrollArea* FitFormToScreen(QWidget* window, QWidget* form) {
   auto* view = new QScrollArea(window);
   view->setObjectName(QStringLiteral("FormView"));
   view->setFrameShape(QFrame::NoFrame);
-  // The view is no control: as a stop of Tab it would hold the focus where
-  // nothing shows it, outside the controls the user sees. Taking the focus
-  // brings a control into view, and the wheel scrolls without the focus.
+  // The view is no control: a Tab never stops on it, where nothing would
+  // show the focus, and a click on the form's background leaves the focus
+  // where it was, as where the form fits.
   view->setFocusPolicy(Qt::NoFocus);
   view->setWidgetResizable(false);
   view->setWidget(form);
@@ -137,8 +177,6 @@ QScrollArea* FitFormToScreen(QWidget* window, QWidget* form) {
   layout->addWidget(view);
   Resize(window, view, kFrameAllowance);
   new FrameRefit(window, view);
-  QObject::connect(qApp, &QApplication::focusChanged, view, [view](QWidget*, QWidget* now) {
-    if (now != nullptr && view->widget() != nullptr && view->widget()->isAncestorOf(now)) ShowWhole(view, now);
-  });
+  new FocusInView(view);
   return view;
 }

@@ -2,8 +2,10 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QSignalSpy>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -138,6 +140,47 @@ TEST_F(ScreenFit, AControlTakingTheFocusComesIntoView) {
   QTest::keyClick(top, Qt::Key_Tab);  // the next control in the tab order
   ASSERT_TRUE(bottom->hasFocus());
   EXPECT_TRUE(InView(view, bottom));
+}
+
+// A click on what the view still shows of a control acts as anywhere else:
+// the view brings the control into view only once the button is up, so that
+// the release falls where the press did and the control takes the click.
+TEST_F(ScreenFit, AClickAtTheEdgeOfTheViewActsAndThenShowsTheControl) {
+  QScrollArea* view = Build(QSize(300, 220));
+  ASSERT_NE(view, nullptr);
+  auto* button = new QPushButton(QStringLiteral("Go"), form);
+  Show();
+  button->setGeometry(20, view->viewport()->height() - 6, 80, 22);
+  button->show();
+  QSignalSpy clicked(button, &QPushButton::clicked);
+  top->setFocus();
+
+  const QPoint at = button->mapTo(window.get(), QPoint(40, 3));  // the pointer stays here
+  QTest::mousePress(window->windowHandle(), Qt::LeftButton, {}, at);
+  EXPECT_TRUE(button->hasFocus());
+  QTest::mouseRelease(window->windowHandle(), Qt::LeftButton, {}, at);
+  EXPECT_EQ(clicked.count(), 1);
+  QCoreApplication::processEvents();
+  EXPECT_TRUE(InView(view, button));
+}
+
+// The view is no control of its own: Tab goes from control to control, and a
+// click on the form's background leaves the focus where it was, as in a
+// window that holds its form directly.
+TEST_F(ScreenFit, TheViewTakesNoFocus) {
+  QScrollArea* view = Build(QSize(300, 220));
+  ASSERT_NE(view, nullptr);
+  Show();
+  top->setFocus();
+  QTest::mouseClick(form, Qt::LeftButton, {}, QPoint(200, 40));  // nothing lies there
+  EXPECT_TRUE(top->hasFocus());
+  for (int i = 0; i < 8; ++i) {
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QWidget* focus = QApplication::focusWidget();
+    ASSERT_NE(focus, nullptr);
+    EXPECT_TRUE(form->isAncestorOf(focus))
+        << "Tab " << i + 1 << " gave the focus to " << focus->metaObject()->className();
+  }
 }
 
 // The wheel over the form scrolls it, also over a combo box without the focus,
