@@ -488,4 +488,32 @@ TEST_F(TransferPageTest, ClosingDuringAJobAsksFirstAndEndsItQuietly) {
   EXPECT_FALSE(page->Locked());
 }
 
+// A job that ends while its close question stands takes the question down
+// before its own message shows, and the window stays open whatever the
+// question would have answered; the user closes again if they still want to.
+TEST_F(TransferPageTest, AJobThatEndsWhileItsCloseQuestionStandsTakesItDown) {
+  Connect();
+  Click(page->Btn_Load);
+  for (int tick = 0; tick < 20; ++tick) {
+    if (page->Tmr_Tx->isActive()) page->Tmr_Tx_Action();
+    else page->Tmr_Rx_Action();
+  }
+  ASSERT_TRUE(page->Locked());
+
+  prompts.whileCloseQuestionOpen = [this] { EXPECT_TRUE(RunJob()); };
+  prompts.closeAnswers = {true};
+  EXPECT_FALSE(main->close());
+  EXPECT_EQ(prompts.closeQuestions.size(), 1);
+  EXPECT_EQ(prompts.messagesWhenWithdrawn, QList<qsizetype>{0});
+  EXPECT_EQ(prompts.messages, QStringList{"The Data has been successfully loaded."});
+  EXPECT_FALSE(page->Locked());
+  EXPECT_TRUE(MemoryIsTheUnits());
+  EXPECT_TRUE(prompts.saveQuestions.isEmpty());
+
+  prompts.whileCloseQuestionOpen = nullptr;
+  EXPECT_TRUE(main->close());
+  EXPECT_EQ(prompts.closeQuestions.size(), 1);
+  EXPECT_EQ(prompts.messagesWhenWithdrawn.size(), 1);
+}
+
 }  // namespace
