@@ -21,6 +21,7 @@
 #include "support/AppFixture.h"
 #include "support/FirmwareLines.h"
 #include "support/MemoryImages.h"
+#include "support/PageJobs.h"
 #include "support/ScriptedPrompts.h"
 #include "support/SimulatedUnitKit.h"
 
@@ -69,25 +70,7 @@ class ReplaceQuestion : public AppFixture {
     ASSERT_TRUE(button->isEnabled());
     QTest::mouseClick(button, Qt::LeftButton);
   }
-  // Calls the job's timer handlers as the timers would, to the job's end.
-  bool RunJob() {
-    int waited = 0;
-    for (int tick = 0; tick < 100000; ++tick) {
-      if (page->Tmr_Tx->isActive()) {
-        page->Tmr_Tx_Action();
-        waited = 0;
-      } else if (page->Tmr_Rx->isActive()) {
-        page->Tmr_Rx_Action();
-        if (page->Tmr_Rx->isActive() && ++waited * page->Tmr_Rx->interval() >= page->Tmr_Err->interval()) {
-          page->Tmr_Err_Action();
-          waited = 0;
-        }
-      } else {
-        return true;
-      }
-    }
-    return false;
-  }
+  bool RunJob() { return RunPageJob(*page); }
   QString Path(const char* name) const { return dir.filePath(QString::fromLatin1(name)); }
   // An image unlike the file, the defaults and the unit's memory, taken as
   // what lasts, with `edited` an edit on top.

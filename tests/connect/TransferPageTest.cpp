@@ -20,6 +20,7 @@
 #include "support/AppFixture.h"
 #include "support/FirmwareLines.h"
 #include "support/MemoryImages.h"
+#include "support/PageJobs.h"
 #include "support/ScriptedPrompts.h"
 #include "support/SimulatedUnitKit.h"
 
@@ -53,27 +54,7 @@ class TransferPageTest : public AppFixture {
     ASSERT_TRUE(button->isEnabled());
     QTest::mouseClick(button, Qt::LeftButton);
   }
-  // Ticks the job's timers by calling their handlers, as the timers would:
-  // send and receive in turn, and the time-out handler once the receive
-  // timer has waited 1000 ms worth of its periods.
-  bool RunJob() {
-    int waited = 0;
-    for (int tick = 0; tick < 100000; ++tick) {
-      if (page->Tmr_Tx->isActive()) {
-        page->Tmr_Tx_Action();
-        waited = 0;
-      } else if (page->Tmr_Rx->isActive()) {
-        page->Tmr_Rx_Action();
-        if (page->Tmr_Rx->isActive() && ++waited * page->Tmr_Rx->interval() >= page->Tmr_Err->interval()) {
-          page->Tmr_Err_Action();
-          waited = 0;
-        }
-      } else {
-        return true;
-      }
-    }
-    return false;
-  }
+  bool RunJob() { return RunPageJob(*page); }
   void Connect() {
     Click(page->Btn_Connect);
     ASSERT_TRUE(RunJob());
