@@ -61,9 +61,6 @@ constexpr QSize kBarSize(100, 5);
 constexpr QPoint kPagePos(25, 100);
 constexpr QSize kWindowSize(1195, 800);
 
-const QString kUnsavedEdits =
-    QStringLiteral("The current edit has changes that are not saved.\nDo you want to save them before closing?");
-
 // What closing would cut short; empty for a job that leaves nothing half
 // done (the identity handshake).
 QString RunningJobQuestion(std::int64_t job) {
@@ -135,20 +132,19 @@ bool MainWindow::MayClose() {
   Page_Connect* pc = page_Connect1_;
   if (pc->Locked()) {
     const QString question = RunningJobQuestion(Module1.TmrType);
-    if (!question.isEmpty() && !CurrentPrompts().ConfirmClose(question)) return false;
-    // The job may have ended on its own while the question was open.
-    if (pc->Locked()) pc->Link().Stop();
+    if (!question.isEmpty()) {
+      // The question is about the job alone: a job that ends while it is
+      // open takes it down before the job's own message shows, and the window
+      // stays so that the user sees how it ended.
+      const QMetaObject::Connection ended =
+          connect(pc, &Page_Connect::Unlocked, this, [] { CurrentPrompts().WithdrawCloseQuestion(); });
+      const bool closeAnyway = CurrentPrompts().ConfirmClose(question);
+      disconnect(ended);
+      if (!closeAnyway || !pc->Locked()) return false;
+    }
+    pc->Link().Stop();
   }
-  if (!HasUnsavedEdits()) return true;
-  switch (CurrentPrompts().AskSaveChanges(kUnsavedEdits)) {
-    case Prompts::SaveAnswer::Save:
-      return pc->SaveEdit();
-    case Prompts::SaveAnswer::Discard:
-      return true;
-    case Prompts::SaveAnswer::Cancel:
-      break;
-  }
-  return false;
+  return SettleUnsavedEdits(UnsavedEditsQuestion(QStringLiteral("closing")), [pc] { return pc->SaveEdit(); });
 }
 
 void MainWindow::BuildForm() {

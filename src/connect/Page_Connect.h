@@ -98,6 +98,10 @@ class Page_Connect : public QWidget {
   void Btn_Save_Action();
   // The steps of SAVE; true when the file was written.
   bool SaveEdit();
+  // Asked before OPEN, NEW or LOAD replaces memory images that exist, with
+  // `before` naming the command in the question about unsaved edits; Save
+  // there runs SAVE first. True when the command may go on.
+  bool AskBeforeReplacing(const QString& before);
   // What FileSave writes: the encoding of the memory images (BufferOut, as
   // SAVE leaves it) or the dump image that the unit sent in a LOAD whose
   // check failed (BufferIn), which is what the user is offered to keep.
@@ -128,6 +132,12 @@ class Page_Connect : public QWidget {
   void EnabledRecall();
   bool Locked() const { return locked_; }
 
+ signals:
+  // The lock has just been released: the job is over, before it says how it
+  // ended. Whatever was asked only because it ran no longer applies.
+  void Unlocked();
+
+ public:
   // ---- Firmware procedure window.
   void Btn_Show_Action();
 

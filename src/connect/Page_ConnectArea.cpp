@@ -111,6 +111,7 @@ void Page_Connect::EnabledRecall() {
     const auto buttons = LockedButtons(*this);
     for (std::size_t i = 0; i < buttons.size(); ++i) buttons[i]->setEnabled(ControlEnabled[i]);
   }
+  const bool wasLocked = locked_;
   locked_ = false;
   if (Btn_Dump->isEnabled()) {
     CB_Area1->setEnabled(true);
@@ -123,4 +124,5 @@ void Page_Connect::EnabledRecall() {
     for (QPushButton* b : {main->Btn_Preset(), main->Btn_SongSet(), main->Btn_Switch(), main->Btn_Global()})
       b->setEnabled(true);
   main->Btn_Option()->setEnabled(true);
+  if (wasLocked) emit Unlocked();
 }

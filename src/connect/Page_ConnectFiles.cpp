@@ -20,7 +20,6 @@
 namespace {
 
 const QString kFileType = QStringLiteral("Syx File (*.syx)");
-const QString kContinue = QStringLiteral(" Do you want to continue?");
 constexpr FileFolders::Kind kImages = FileFolders::Kind::MemoryImage;
 
 // What a successful check switches on.
@@ -54,8 +53,12 @@ int Page_Connect::FileCheck() {
 
 QString Page_Connect::FileCheckErrorText() const { return Codec::ErrorBoxText(ErrorString, ErrorAddress); }
 
+bool Page_Connect::AskBeforeReplacing(const QString& before) {
+  return MayReplaceImages(UnsavedEditsQuestion(before), [this] { return SaveEdit(); });
+}
+
 void Page_Connect::Btn_Open_Action() {
-  if (Module1.ChkBitData == 1 && !CurrentPrompts().Confirm(kContinue)) return;
+  if (!AskBeforeReplacing(QStringLiteral("opening a file"))) return;
   const QString name = CurrentPrompts().OpenFileName(kFileType, FileFolders::StartFolder(kImages));
   Module1.ChkBitError = 0;
   FileFolders::Remember(kImages, name);
@@ -104,7 +107,7 @@ void Page_Connect::Btn_Open_Action() {
 }
 
 void Page_Connect::Btn_New_Action() {
-  if (Module1.ChkBitData == 1 && !CurrentPrompts().Confirm(kContinue)) return;
+  if (!AskBeforeReplacing(QStringLiteral("starting a new edit"))) return;
   Module1.ChkBitData = 1;
   StatusBegin(QStringLiteral("Initializing..."));
   Btn_Save->setEnabled(true);
@@ -132,7 +135,6 @@ bool Page_Connect::SaveEdit() {
 bool Page_Connect::FileSave(SaveSource source) {
   const QString chosen = CurrentPrompts().SaveFileName(kFileType, FileFolders::StartFolder(kImages));
   if (chosen.isEmpty()) return false;
-  FileFolders::Remember(kImages, chosen);
   const QString name = WithSyxSuffix(chosen);
   // A folder is nothing to replace: asking would only lead to a failed write.
   if (QFileInfo(name).isDir()) {
@@ -156,6 +158,9 @@ bool Page_Connect::FileSave(SaveSource source) {
     const QString reason = file.errorString();
     file.cancelWriting();
     CurrentPrompts().Message(QStringLiteral("Can Not Save The File !!!\n") + reason);
+    return false;
   }
-  return written;
+  // Only a folder that took the file is worth starting in next time.
+  FileFolders::Remember(kImages, name);
+  return true;
 }

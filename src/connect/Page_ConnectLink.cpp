@@ -33,6 +33,7 @@ class PageTransferHost : public TransferHost {
 
   void Message(const QString& text) override { CurrentPrompts().Message(text); }
   bool Confirm(const QString& text) override { return CurrentPrompts().Confirm(text); }
+  bool ConfirmLoad() override { return page_.AskBeforeReplacing(QStringLiteral("loading from the TAVRIN")); }
   QString OpenFirmwareFileName() override {
     const QString name =
         CurrentPrompts().OpenFileName(LinkText::SyxFileType, FileFolders::StartFolder(FileFolders::Kind::Firmware));

@@ -32,6 +32,8 @@ constexpr int MaxDrainEvents = 100000;
 
 }  // namespace
 
+bool TransferHost::ConfirmLoad() { return Confirm(LinkText::Continue); }
+
 TransferEngine::TransferEngine(TransferHost& host, TransferProperties properties, SharedState& state)
     : host_(host), p_(properties), s_(state) {}
 
@@ -45,7 +47,7 @@ void TransferEngine::Btn_Connect_Action() {
 }
 
 void TransferEngine::Btn_Load_Action() {
-  if (s_.ChkBitData == 1 && !host_.Confirm(LinkText::Continue)) return;
+  if (s_.ChkBitData == 1 && !host_.ConfirmLoad()) return;
   SaveStatus();
   host_.SetStatusText(LinkText::Loading);
   s_.TmrType = LoadAll;

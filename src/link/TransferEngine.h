@@ -43,6 +43,8 @@ class TransferHost {
   // Message boxes and the firmware file dialog.
   virtual void Message(const QString& text) = 0;
   virtual bool Confirm(const QString& text) = 0;
+  // Asked before a LOAD replaces memory images that exist; true to go on.
+  virtual bool ConfirmLoad();
   virtual QString OpenFirmwareFileName() = 0;  // empty when cancelled
 
   // Control lock around a job, and the buttons a job changes.

@@ -20,12 +20,19 @@ QString Key(Kind kind) {
   return kind == Kind::Firmware ? QStringLiteral("Folders/Firmware") : QStringLiteral("Folders/MemoryImage");
 }
 
+ReadableCheck& ReadableCheckInUse() {
+  static ReadableCheck check = nullptr;
+  return check;
+}
+
 // A folder the user may no longer read would open the dialog on an empty,
 // dead-end view.
 bool IsFolder(const QString& path) {
   if (path.isEmpty()) return false;
   const QFileInfo info(path);
-  return info.isDir() && info.isReadable();
+  if (!info.isDir()) return false;
+  const ReadableCheck check = ReadableCheckInUse();
+  return check ? check(path) : info.isReadable();
 }
 
 }  // namespace
@@ -43,8 +50,13 @@ QString StartFolder(Kind kind) {
 
 void Remember(Kind kind, const QString& filePath) {
   if (filePath.isEmpty()) return;
+  const QString folder = QFileInfo(filePath).absolutePath();
+  // A mistyped folder would push out the one the user works in.
+  if (!QFileInfo(folder).isDir()) return;
   // A folder that cannot be kept only costs the user a walk back next time.
-  UserSettings().setValue(Key(kind), QFileInfo(filePath).absolutePath());
+  UserSettings().setValue(Key(kind), folder);
 }
+
+void SetReadableCheck(ReadableCheck check) { ReadableCheckInUse() = check; }
 
 }  // namespace FileFolders

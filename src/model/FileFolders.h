@@ -24,4 +24,10 @@ void Remember(Kind kind, const QString& filePath);
 // else `documents` when that is one, else `home`.
 QString Choose(const QString& remembered, const QString& documents, const QString& home);
 
+// Whether the user may look into an existing folder: the file system's
+// answer unless a test puts its own in place, since root reads every folder
+// whatever its permissions say. nullptr gives the file system's answer back.
+using ReadableCheck = bool (*)(const QString& folder);
+void SetReadableCheck(ReadableCheck check);
+
 }  // namespace FileFolders

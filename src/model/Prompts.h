@@ -20,6 +20,9 @@ class Prompts {
   virtual SaveAnswer AskSaveChanges(const QString& text) = 0;
   // Close / Cancel box before closing cuts a job short; true for Close.
   virtual bool ConfirmClose(const QString& text) = 0;
+  // Takes down the Close / Cancel box while it is open, as Cancel would:
+  // the job it asked about has ended meanwhile. Nothing when none is open.
+  virtual void WithdrawCloseQuestion() = 0;
 };
 
 Prompts& CurrentPrompts();

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "model/Prompts.h"
+
 namespace {
 
 template <typename Table>
@@ -43,4 +45,30 @@ bool HasUnsavedEdits(const SharedState& s) {
   if (s.ChkBitData != 1) return false;
   return s.DataPreset != s.KnownPreset || s.DataSong != s.KnownSong || s.DataSet != s.KnownSet ||
          s.DataSwitch != s.KnownSwitch || s.DataPageTitle != s.KnownPageTitle || s.DataGlobal != s.KnownGlobal;
+}
+
+QString UnsavedEditsQuestion(const QString& before) {
+  return QStringLiteral("The current edit has changes that are not saved.\nDo you want to save them before %1?")
+      .arg(before);
+}
+
+bool SettleUnsavedEdits(const QString& question, const std::function<bool()>& save, const SharedState& s) {
+  if (!HasUnsavedEdits(s)) return true;
+  switch (CurrentPrompts().AskSaveChanges(question)) {
+    case Prompts::SaveAnswer::Save:
+      return save();
+    case Prompts::SaveAnswer::Discard:
+      return true;
+    case Prompts::SaveAnswer::Cancel:
+      break;
+  }
+  return false;
+}
+
+bool MayReplaceImages(const QString& question, const std::function<bool()>& save, const SharedState& s) {
+  if (s.ChkBitData != 1) return true;
+  // One question, never two in a row: "continue?" only says what an edit
+  // already saved would not lose.
+  if (HasUnsavedEdits(s)) return SettleUnsavedEdits(question, save, s);
+  return CurrentPrompts().Confirm(QStringLiteral(" Do you want to continue?"));
 }

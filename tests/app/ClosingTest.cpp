@@ -55,10 +55,20 @@ class Closing : public AppFixture {
     if (closed) Show();
     return closed;
   }
+  // Answers the question a command that replaces the images asks: Discard
+  // for edits not yet saved, else OK.
+  void AnswerReplace() {
+    if (HasUnsavedEdits())
+      prompts.saveChangesAnswers.push_back(Answer::Discard);
+    else if (Module1.ChkBitData == 1)
+      prompts.confirmAnswers.push_back(true);
+  }
   void New() {
-    if (Module1.ChkBitData == 1) prompts.confirmAnswers.push_back(true);
+    AnswerReplace();
     connect->Btn_New->click();
   }
+  // The questions that closing asked, apart from those of OPEN and NEW.
+  QStringList ClosingQuestions() const { return prompts.saveQuestions.filter(QStringLiteral("before closing?")); }
   QString Path(const char* name) const { return dir.filePath(QString::fromLatin1(name)); }
   // Writes `bytes` as the file `name` and opens it through OPEN.
   void OpenFile(const char* name, const QByteArray& bytes) {
@@ -66,7 +76,7 @@ class Closing : public AppFixture {
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     ASSERT_EQ(f.write(bytes), bytes.size());
     f.close();
-    if (Module1.ChkBitData == 1) prompts.confirmAnswers.push_back(true);
+    AnswerReplace();
     prompts.openAnswers.push_back(Path(name));
     connect->Btn_Open->click();
   }
@@ -149,7 +159,7 @@ TEST_F(Closing, NothingIsAskedWhileTheImagesMatchAFileOrNew) {
   EXPECT_EQ(MemoryImages::EncodedImage(), edited);
   EXPECT_TRUE(Close());
 
-  EXPECT_TRUE(prompts.saveQuestions.isEmpty()) << prompts.saveQuestions.join('|').toStdString();
+  EXPECT_TRUE(ClosingQuestions().isEmpty()) << prompts.saveQuestions.join('|').toStdString();
 }
 
 TEST_F(Closing, AnEditOfEachKindIsAskedAboutAndCancelKeepsIt) {
@@ -308,7 +318,7 @@ TEST_F(Closing, BrowsingEveryPageOfAnOpenedFileLeavesNothingToSave) {
     EXPECT_EQ(MemoryImages::Snapshot(), opened);
     EXPECT_FALSE(HasUnsavedEdits());
     EXPECT_TRUE(Close());
-    EXPECT_TRUE(prompts.saveQuestions.isEmpty());
+    EXPECT_TRUE(ClosingQuestions().isEmpty());
   }
 }
 

@@ -2,7 +2,11 @@
 // open in the folder they are given, with the file type as their filter.
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileDialog>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <gtest/gtest.h>
@@ -57,6 +61,68 @@ TEST(FileDialogs, OpenAndSaveStartInTheFolderGiven) {
     ASSERT_TRUE(seen.shown) << a.folder;
     EXPECT_EQ(seen.folder.toStdString(), folder.toStdString());
     EXPECT_EQ(seen.filters, QStringList{fileType}) << a.folder;
+  }
+}
+
+// The save dialog adds ".syx" to a bare name before it asks about replacing
+// a file, so that its one question, if any, names the file to be written. A
+// name typed with a suffix of its own comes back as typed.
+TEST(FileDialogs, SaveAddsTheSuffixBeforeItAsksAboutReplacing) {
+  const QString fileType = QStringLiteral("Syx File (*.syx)");
+  const struct {
+    QStringList present;
+    const char* typed;
+    const char* returned;
+    QStringList asked;  // the dialog's questions, each answered Yes
+  } cases[] = {
+      {{"only"}, "only", "only.syx", {}},
+      {{"only", "only.syx"}, "only", "only.syx", {"only.syx already exists.\nDo you want to replace it?"}},
+      {{}, "gig", "gig.syx", {}},
+      {{"gig.txt"}, "gig.txt", "gig.txt", {"gig.txt already exists.\nDo you want to replace it?"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.typed);
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    for (const QString& name : c.present) {
+      QFile f(dir.filePath(name));
+      ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    }
+    QString suffix;
+    QStringList asked;
+    int tries = 0;
+    // The dialog's own question runs inside its accept, where the timer
+    // that called accept cannot fire again: a second timer answers it.
+    QTimer boxWatch;
+    boxWatch.setInterval(10);
+    QObject::connect(&boxWatch, &QTimer::timeout, [&] {
+      if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+        asked << box->text();
+        box->button(QMessageBox::Yes)->click();
+      }
+    });
+    boxWatch.start();
+    QTimer watch;
+    watch.setInterval(10);
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+      if (auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget())) {
+        // Typed into the name field, then Save, as the user does; a dialog
+        // still loading its folder may want a second try.
+        suffix = dialog->defaultSuffix();
+        auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        if (name == nullptr || ++tries > 50) {
+          dialog->reject();
+          return;
+        }
+        name->setText(QString::fromLatin1(c.typed));
+        static_cast<QDialog*>(dialog)->accept();
+      }
+    });
+    watch.start();
+    const QString chosen = CurrentPrompts().SaveFileName(fileType, dir.path());
+    EXPECT_EQ(suffix, "syx");
+    EXPECT_EQ(chosen.toStdString(), dir.filePath(QString::fromLatin1(c.returned)).toStdString());
+    EXPECT_EQ(asked, c.asked);
   }
 }
 

@@ -4,6 +4,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QPushButton>
 #include <QSettings>
 #include <QStandardPaths>
@@ -134,6 +135,30 @@ TEST_F(DialogFolders, FirmwareFilesKeepAFolderOfTheirOwn) {
   Click(page->Btn_Firmware);
   Click(page->Btn_Save);
   EXPECT_EQ(Shown(prompts.folders), Shown({FirstRunFolder(), FirstRunFolder(), firmware, images}));
+}
+
+// A save or an open that fails keeps the folder the user works in: a folder
+// that does not exist is never remembered, nor one that took no file.
+TEST_F(DialogFolders, AFailedSaveOrOpenKeepsTheRememberedFolder) {
+  const QString work = Folder("Tavrin"), other = Folder("other");
+  Write(work + "/gig.syx", DefaultImageFile());
+  ASSERT_TRUE(QDir().mkpath(other + "/taken.syx"));  // a folder where the file would go
+  prompts.openAnswers = {work + "/gig.syx"};
+  Click(page->Btn_Open);
+  ASSERT_TRUE(prompts.messages.isEmpty());
+
+  prompts.saveAnswers = {dir.filePath("Tavirn/backup"), other + "/taken"};
+  Click(page->Btn_Save);  // "No such file or directory"
+  Click(page->Btn_Save);  // refused: a folder of that name
+  ASSERT_EQ(prompts.messages.size(), 2);
+  for (const QString& m : prompts.messages) EXPECT_TRUE(m.startsWith("Can Not Save The File !!!")) << m.toStdString();
+
+  prompts.confirmAnswers = {true};
+  prompts.openAnswers = {dir.filePath("Tavirn/gig.syx")};
+  Click(page->Btn_Open);  // a file in a folder that does not exist
+  Click(page->Btn_Save);  // cancelled
+  EXPECT_EQ(Shown(prompts.folders), Shown({FirstRunFolder(), work, work, work, work}));
+  EXPECT_FALSE(QFileInfo::exists(dir.filePath("Tavirn")));
 }
 
 }  // namespace

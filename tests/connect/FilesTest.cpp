@@ -18,6 +18,7 @@
 #include "connect/Page_Connect.h"
 #include "image/BlockMessage.h"
 #include "image/ImageCodec.h"
+#include "model/UnsavedEdits.h"
 #include "support/AppFixture.h"
 #include "support/FifoFile.h"
 #include "support/ScriptedPrompts.h"
@@ -35,10 +36,13 @@ std::vector<Byte> Images() {
   return out;
 }
 
+// Fills the images as an opened file would: nothing in them is unsaved, so
+// OPEN and NEW ask only whether to continue.
 void FillImages(Byte value) {
   for (int t = 0; t < Codec::BlockTypeCount; ++t)
     for (int i = 0; i < Codec::ItemCount[t]; ++i)
       std::fill_n(Codec::RecordData(t, i), Codec::RecordBytes[t], value);
+  MarkImagesKnown();
 }
 
 QByteArray ReadAll(const QString& path) {

@@ -20,6 +20,7 @@
 #include "support/AppFixture.h"
 #include "support/FirmwareLines.h"
 #include "support/MemoryImages.h"
+#include "support/PageJobs.h"
 #include "support/ScriptedPrompts.h"
 #include "support/SimulatedUnitKit.h"
 
@@ -53,27 +54,7 @@ class TransferPageTest : public AppFixture {
     ASSERT_TRUE(button->isEnabled());
     QTest::mouseClick(button, Qt::LeftButton);
   }
-  // Ticks the job's timers by calling their handlers, as the timers would:
-  // send and receive in turn, and the time-out handler once the receive
-  // timer has waited 1000 ms worth of its periods.
-  bool RunJob() {
-    int waited = 0;
-    for (int tick = 0; tick < 100000; ++tick) {
-      if (page->Tmr_Tx->isActive()) {
-        page->Tmr_Tx_Action();
-        waited = 0;
-      } else if (page->Tmr_Rx->isActive()) {
-        page->Tmr_Rx_Action();
-        if (page->Tmr_Rx->isActive() && ++waited * page->Tmr_Rx->interval() >= page->Tmr_Err->interval()) {
-          page->Tmr_Err_Action();
-          waited = 0;
-        }
-      } else {
-        return true;
-      }
-    }
-    return false;
-  }
+  bool RunJob() { return RunPageJob(*page); }
   void Connect() {
     Click(page->Btn_Connect);
     ASSERT_TRUE(RunJob());
@@ -501,6 +482,34 @@ TEST_F(TransferPageTest, ClosingDuringAJobAsksFirstAndEndsItQuietly) {
   EXPECT_TRUE(main->close());
   EXPECT_TRUE(prompts.closeQuestions.isEmpty());
   EXPECT_FALSE(page->Locked());
+}
+
+// A job that ends while its close question stands takes the question down
+// before its own message shows, and the window stays open whatever the
+// question would have answered; the user closes again if they still want to.
+TEST_F(TransferPageTest, AJobThatEndsWhileItsCloseQuestionStandsTakesItDown) {
+  Connect();
+  Click(page->Btn_Load);
+  for (int tick = 0; tick < 20; ++tick) {
+    if (page->Tmr_Tx->isActive()) page->Tmr_Tx_Action();
+    else page->Tmr_Rx_Action();
+  }
+  ASSERT_TRUE(page->Locked());
+
+  prompts.whileCloseQuestionOpen = [this] { EXPECT_TRUE(RunJob()); };
+  prompts.closeAnswers = {true};
+  EXPECT_FALSE(main->close());
+  EXPECT_EQ(prompts.closeQuestions.size(), 1);
+  EXPECT_EQ(prompts.messagesWhenWithdrawn, QList<qsizetype>{0});
+  EXPECT_EQ(prompts.messages, QStringList{"The Data has been successfully loaded."});
+  EXPECT_FALSE(page->Locked());
+  EXPECT_TRUE(MemoryIsTheUnits());
+  EXPECT_TRUE(prompts.saveQuestions.isEmpty());
+
+  prompts.whileCloseQuestionOpen = nullptr;
+  EXPECT_TRUE(main->close());
+  EXPECT_EQ(prompts.closeQuestions.size(), 1);
+  EXPECT_EQ(prompts.messagesWhenWithdrawn.size(), 1);
 }
 
 }  // namespace

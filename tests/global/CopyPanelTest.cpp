@@ -15,6 +15,7 @@
 
 #include "connect/Page_Connect.h"
 #include "global/Page_Global.h"
+#include "model/UnsavedEdits.h"
 #include "support/AppFixture.h"
 #include "support/ComboActions.h"
 #include "support/ScriptedPrompts.h"
@@ -43,6 +44,9 @@ class CopyPanel : public AppFixture {
       for (int b = 0; b < Mem::PresetBytes; ++b) Module1.DataPreset[p][b] = static_cast<Byte>((p * 5 + b) % 128);
     for (int s = 0; s < Mem::SongCount; ++s) Module1.DataSong[s].fill(static_cast<Byte>(s % 128));
     for (int s = 0; s < Mem::SetCount; ++s) Module1.DataSet[s].fill(static_cast<Byte>(s));
+    MarkImagesKnown();  // the starting point, as a file would give it
+    // A copy is an edit: a NEW after one drops it.
+    prompts.saveChangesAnswers = {Prompts::SaveAnswer::Discard, Prompts::SaveAnswer::Discard};
   }
   QComboBox* Copy(int j) const { return Module1.SelectCopy_CB[static_cast<std::size_t>(j)]; }
   QPushButton* Button(const char* name) const { return page->Control<QPushButton>(QString::fromLatin1(name)); }

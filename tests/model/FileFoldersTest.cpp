@@ -119,17 +119,41 @@ TEST_F(KeptFolders, DamagedSettingsFileFallsBackAndIsMendedByTheNextChoice) {
 }
 
 // A folder the user may no longer look into is no place to start a dialog.
+// Root reads every folder whatever its permissions say, so the check reads
+// the permissions themselves: the test runs alike for root and for a user.
 TEST_F(KeptFolders, UnreadableFolderFallsBack) {
+  using FileFolders::Kind;
   const QString locked = Folder("locked"), docs = Folder("Documents");
-  QFile inside(locked + "/gig.syx");
-  ASSERT_TRUE(inside.open(QIODevice::WriteOnly));
-  inside.close();
+  FileFolders::Remember(Kind::MemoryImage, locked + "/gig.syx");
+  ASSERT_EQ(FileFolders::StartFolder(Kind::MemoryImage).toStdString(), locked.toStdString());
+
+  FileFolders::SetReadableCheck([](const QString& folder) {
+    return QFileInfo(folder).permission(QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+  });
   ASSERT_TRUE(QFile::setPermissions(locked, QFileDevice::Permissions()));
-  const bool stillReadable = !QDir(locked).entryList(QDir::Files).isEmpty();
   const QString chosen = FileFolders::Choose(locked, docs, dir.path());
+  const QString started = FileFolders::StartFolder(Kind::MemoryImage);
+  const QString bothLocked = FileFolders::Choose(locked, locked, dir.path());
   QFile::setPermissions(locked, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-  if (stillReadable) GTEST_SKIP() << "this user reads every folder";
+  const QString unlocked = FileFolders::Choose(locked, docs, dir.path());
+  FileFolders::SetReadableCheck(nullptr);
+
   EXPECT_EQ(chosen.toStdString(), docs.toStdString());
+  EXPECT_EQ(started.toStdString(), FirstRunFolder().toStdString());
+  EXPECT_EQ(bothLocked.toStdString(), dir.path().toStdString());
+  EXPECT_EQ(unlocked.toStdString(), locked.toStdString());
+}
+
+// A folder that does not exist is never remembered: a name typed into a
+// mistyped folder leaves the folder the user works in.
+TEST_F(KeptFolders, MissingFolderIsNotRemembered) {
+  using FileFolders::Kind;
+  const QString work = Folder("work");
+  FileFolders::Remember(Kind::MemoryImage, work + "/gig.syx");
+  FileFolders::Remember(Kind::MemoryImage, dir.filePath("wrok/gig.syx"));
+  FileFolders::Remember(Kind::Firmware, dir.filePath("gone/tavrin.syx"));
+  EXPECT_EQ(FileFolders::StartFolder(Kind::MemoryImage).toStdString(), work.toStdString());
+  EXPECT_EQ(FileFolders::StartFolder(Kind::Firmware).toStdString(), FirstRunFolder().toStdString());
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <QStringList>
 
 #include <deque>
+#include <functional>
 
 #include "model/Prompts.h"
 
@@ -37,8 +38,10 @@ class ScriptedPrompts : public Prompts {
   }
   bool ConfirmClose(const QString& text) override {
     closeQuestions << text;
+    if (whileCloseQuestionOpen) whileCloseQuestionOpen();
     return Take(closeAnswers, false);
   }
+  void WithdrawCloseQuestion() override { messagesWhenWithdrawn << messages.size(); }
 
   // Answers, used in order; when none is left a question is cancelled.
   std::deque<bool> confirmAnswers;
@@ -46,6 +49,8 @@ class ScriptedPrompts : public Prompts {
   std::deque<QString> saveAnswers;
   std::deque<SaveAnswer> saveChangesAnswers;
   std::deque<bool> closeAnswers;
+  // Runs while the Close / Cancel box stands, as the event loop would.
+  std::function<void()> whileCloseQuestionOpen;
   // What was shown.
   QStringList messages;
   QStringList confirms;
@@ -53,6 +58,9 @@ class ScriptedPrompts : public Prompts {
   QStringList folders;  // where each file dialog started
   QStringList saveQuestions;   // Save / Discard / Cancel
   QStringList closeQuestions;  // Close / Cancel during a job
+  // Each time the Close / Cancel box was taken down, how many one-button
+  // messages had been shown by then.
+  QList<qsizetype> messagesWhenWithdrawn;
 
  private:
   template <typename T>

@@ -9,6 +9,7 @@
 
 #include "form/Shapes.h"
 #include "connect/Page_Connect.h"
+#include "model/UnsavedEdits.h"
 #include "support/AppFixture.h"
 #include "support/ScriptedPrompts.h"
 #include "switch/Page_Switch.h"
@@ -20,9 +21,13 @@ class SwitchPageFixture : public AppFixture {
     page = main->Page_Switch1();
   }
 
-  // NEW on the Connect page (OK at its question when data exist).
+  // NEW on the Connect page (OK at its question when data exist, Discard
+  // when they hold edits).
   void MakeNew() {
-    if (Module1.ChkBitData == 1) prompts.confirmAnswers.push_back(true);
+    if (HasUnsavedEdits())
+      prompts.saveChangesAnswers.push_back(Prompts::SaveAnswer::Discard);
+    else if (Module1.ChkBitData == 1)
+      prompts.confirmAnswers.push_back(true);
     main->Page_Connect1()->Btn_New->click();
   }
   // The window on screen with the Switch page shown through its button.

@@ -142,6 +142,7 @@ class DemoPrompts : public Prompts {
   QString SaveFileName(const QString&, const QString&) override { return QString(); }
   SaveAnswer AskSaveChanges(const QString&) override { return SaveAnswer::Discard; }
   bool ConfirmClose(const QString&) override { return true; }
+  void WithdrawCloseQuestion() override {}
 
   QStringList messages;
 
