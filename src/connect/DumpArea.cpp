@@ -43,11 +43,6 @@ QStringList ItemRows(int area, int first) {
   return rows;
 }
 
-int SnapRow(const QStringList& rows, const QString& text) {
-  const int row = rows.indexOf(text);
-  return row < 0 ? 0 : row;
-}
-
 std::array<std::int64_t, 4> AddOf(int area, int fromRow, int toRow) {
   return {area >= Global ? 6 : area, fromRow, toRow, 0};
 }

@@ -26,10 +26,6 @@ QStringList ItemRows(int area, int first);
 // Number of items of an area with items (641, 480, 60, 6), else 0.
 int ItemCount(int area);
 
-// The row whose text equals `text` (whole text, blanks included; the first
-// such row wins), or 0 when none does. `rows` must not be empty.
-int SnapRow(const QStringList& rows, const QString& text);
-
 // What a DUMP copies into the page property Add: the area code (the row,
 // 6 for GLOBAL), the FROM row and the TO row.
 std::array<std::int64_t, 4> AddOf(int area, int fromRow, int toRow);

@@ -152,9 +152,11 @@ void Page_Connect::BindHandlers() {
   };
   for (const TimerBinding& t : timers) connect(t.timer, &QTimer::timeout, this, t.handler);
 
-  // A row chosen by the user; rows selected by the program run nothing.
-  connect(PMenu_MidiIn, &QComboBox::activated, this, &Page_Connect::PMenu_MidiIn_Change);
-  connect(PMenu_MidiOut, &QComboBox::activated, this, &Page_Connect::PMenu_MidiOut_Change);
+  // A port chosen by the user, judged as every box's choice is: an open
+  // menu that marks no port chooses none. Rows selected by the program run
+  // nothing.
+  BindTypedText(PMenu_MidiIn, this, [this] { PMenu_MidiIn_Change(); });
+  BindTypedText(PMenu_MidiOut, this, [this] { PMenu_MidiOut_Change(); });
   connect(Slider1, &QSlider::valueChanged, this, &Page_Connect::Slider1_ValueChanged);
 
   BindTypedText(CB_Area1, this, [this] { CB_Area1_TextChanged(); });

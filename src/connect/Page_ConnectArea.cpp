@@ -8,7 +8,6 @@
 #include "app/MainWindow.h"
 #include "connect/DumpArea.h"
 #include "connect/Page_Connect.h"
-#include "form/ListBoxRows.h"
 #include "model/Module1.h"
 
 namespace {
@@ -26,24 +25,14 @@ void Clear(QComboBox* box) {
   box->clear();
 }
 
-// Makes the box show and select the first row whose text equals its whole
-// text, or row 0 when none does. Returns false for a box without rows.
-bool RowSnap(QComboBox* box) {
-  if (box->count() == 0) return false;
-  const QSignalBlocker block(box);
-  const int row = DumpArea::SnapRow(RowTexts(box), box->currentText());
-  box->setCurrentIndex(row);
-  box->setEditText(box->itemText(row));
-  return true;
-}
-
 }  // namespace
 
+// The kit runs these only for a row the user chose, shown with its text.
 void Page_Connect::CB_Area1_TextChanged() {
-  if (!RowSnap(CB_Area1)) return;
+  const int area = CB_Area1->currentIndex();
+  if (area < 0) return;
   Clear(CB_Area2);
   Clear(CB_Area3);
-  const int area = CB_Area1->currentIndex();
   if (DumpArea::HasItems(area)) {
     const QStringList rows = DumpArea::ItemRows(area, 0);
     Refill(CB_Area2, rows);
@@ -57,14 +46,14 @@ void Page_Connect::CB_Area1_TextChanged() {
 }
 
 void Page_Connect::CB_Area2_TextChanged() {
-  if (!RowSnap(CB_Area2)) return;
   const int area = CB_Area1->currentIndex();
-  if (!DumpArea::HasItems(area)) return;
+  if (CB_Area2->currentIndex() < 0 || !DumpArea::HasItems(area)) return;
   Refill(CB_Area3, DumpArea::ItemRows(area, CB_Area2->currentIndex()));
   CB_Area3->setEnabled(true);
 }
 
-void Page_Connect::CB_Area3_TextChanged() { RowSnap(CB_Area3); }
+// TO's row waits for DUMP.
+void Page_Connect::CB_Area3_TextChanged() {}
 
 void Page_Connect::ControlArea(int flag) {
   Clear(CB_Area2);

@@ -233,8 +233,4 @@ bool ClampMaxBank(Record& record) {
   return true;
 }
 
-bool RowTextEquals(const QString& typed, const QString& row) {
-  return typed.compare(row, Qt::CaseInsensitive) == 0;
-}
-
 }  // namespace GlobalRecord

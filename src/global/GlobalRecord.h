@@ -74,9 +74,4 @@ bool ClampMaxBank(Record& record);
 constexpr bool XpdlEnabled(int sourceRow) { return sourceRow == 0; }
 constexpr bool PauseTimeEnabled(int channelRow) { return channelRow != 0; }
 
-// Whether typed text names a row: equal as whole strings, every blank
-// counted, letter case ignored (the rows hold upper case, the "ms" unit
-// lower case).
-bool RowTextEquals(const QString& typed, const QString& row);
-
 }  // namespace GlobalRecord

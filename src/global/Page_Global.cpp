@@ -232,10 +232,8 @@ void Page_Global::ChangedGlobalCB(std::int64_t index) {
   if (index == GlobalRecord::PauseChannel) ApplyPauseRule();
 }
 
-void Page_Global::CB_Setting_TextChanged(int index) {
-  if (!ComboRows::SnapToRow(Module1.SelectGlobal_CB[static_cast<std::size_t>(index)])) return;
-  ChangedGlobalCB(index);
-}
+// The kit runs this only for a row the user chose, shown with its text.
+void Page_Global::CB_Setting_TextChanged(int index) { ChangedGlobalCB(index); }
 
 void Page_Global::BindHandlers() {
   for (int i = 0; i < GlobalRecord::SettingCount; ++i) {

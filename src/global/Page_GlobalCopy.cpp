@@ -53,9 +53,8 @@ void Page_Global::BindCopyHandlers() {
   connect(Timer1, &QTimer::timeout, this, &Page_Global::Timer1_Action);
 }
 
-void Page_Global::CB_Copy_TextChanged(int copyIndex) {
-  ComboRows::SnapToRow(Module1.SelectCopy_CB[static_cast<std::size_t>(copyIndex)]);
-}
+// The kit shows the row the user chose; it waits for the copy button.
+void Page_Global::CB_Copy_TextChanged(int) {}
 
 void Page_Global::CB_CopyPreset3_TextChanged() {
   QComboBox* from = Module1.SelectCopy_CB[PresetFrom];
@@ -63,11 +62,9 @@ void Page_Global::CB_CopyPreset3_TextChanged() {
   // TO's rows are presets f + 1 to 640: their number tells the FROM row f
   // that they follow.
   const int followed = kPresets - to->count();
-  const QString typed = from->currentText();
-  if (!ComboRows::SnapToRow(from)) return;
-  // Picking the FROM row already shown (or typing its text) changes no
-  // text: the range the user set in TO stays.
-  if (from->currentIndex() == followed && GlobalRecord::RowTextEquals(typed, from->currentText())) return;
+  // Choosing the FROM row that TO follows already leaves the range the user
+  // set in TO.
+  if (from->currentIndex() == followed) return;
   ComboRows::Refill(to, CopyTool::ToRows(from->currentIndex()));
   ComboRows::ShowRow(to, 0);
 }

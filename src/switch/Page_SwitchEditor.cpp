@@ -25,26 +25,25 @@ void Page_Switch::ChangedAudioCB(int r, int column) { V::StoreAudioChoice(r, col
 
 namespace {
 
-// The row match of a LOOP box: " NULL" is never chosen, " NONE" is shown.
-bool SnapLoop(QComboBox* box) {
-  if (!V::SnapToRow(box)) return false;
+// A LOOP box's choice: " NULL" is never chosen, " NONE" is shown.
+void ShowLoopChoice(QComboBox* box) {
   if (box->currentIndex() == SwitchRecord::AudioNull) V::ShowRow(box, 0);
-  return true;
 }
 
 }  // namespace
 
-void Page_Switch::ComboBox1_TextChanged(QComboBox* box) { if (V::SnapToRow(box)) ChangedTypeCB(0); }
-void Page_Switch::ComboBox2_TextChanged(QComboBox* box) { if (V::SnapToRow(box)) ChangedTypeCB(1); }
-void Page_Switch::ComboBox3_TextChanged(QComboBox* box) { if (V::SnapToRow(box)) ChangedTypeCB(2); }
-void Page_Switch::ComboBox4_TextChanged(QComboBox* box) { if (V::SnapToRow(box)) ChangedTypeCB(3); }
-void Page_Switch::ComboBox5_TextChanged(QComboBox* box) { if (V::SnapToRow(box)) ChangedTypeCB(4); }
-void Page_Switch::ComboBox6_TextChanged(QComboBox* box) { if (V::SnapToRow(box)) ChangedTypeCB(5); }
-void Page_Switch::ComboBox7_TextChanged(QComboBox* box) { if (SnapLoop(box)) ChangedAudioCB(0, 0); }
-void Page_Switch::ComboBox8_TextChanged(QComboBox* box) { if (SnapLoop(box)) ChangedAudioCB(1, 0); }
-void Page_Switch::ComboBox9_TextChanged(QComboBox* box) { if (SnapLoop(box)) ChangedAudioCB(2, 0); }
-void Page_Switch::ComboBox10_TextChanged(QComboBox* box) { if (SnapLoop(box)) ChangedAudioCB(3, 0); }
-void Page_Switch::ComboBox11_TextChanged(QComboBox* box) { if (V::SnapToRow(box)) ChangedAudioCB(0, 1); }
-void Page_Switch::ComboBox12_TextChanged(QComboBox* box) { if (V::SnapToRow(box)) ChangedAudioCB(1, 1); }
-void Page_Switch::ComboBox13_TextChanged(QComboBox* box) { if (V::SnapToRow(box)) ChangedAudioCB(2, 1); }
-void Page_Switch::ComboBox14_TextChanged(QComboBox* box) { if (V::SnapToRow(box)) ChangedAudioCB(3, 1); }
+// The kit runs these only for a row the user chose, shown with its text.
+void Page_Switch::ComboBox1_TextChanged(QComboBox*) { ChangedTypeCB(0); }
+void Page_Switch::ComboBox2_TextChanged(QComboBox*) { ChangedTypeCB(1); }
+void Page_Switch::ComboBox3_TextChanged(QComboBox*) { ChangedTypeCB(2); }
+void Page_Switch::ComboBox4_TextChanged(QComboBox*) { ChangedTypeCB(3); }
+void Page_Switch::ComboBox5_TextChanged(QComboBox*) { ChangedTypeCB(4); }
+void Page_Switch::ComboBox6_TextChanged(QComboBox*) { ChangedTypeCB(5); }
+void Page_Switch::ComboBox7_TextChanged(QComboBox* box) { ShowLoopChoice(box); ChangedAudioCB(0, 0); }
+void Page_Switch::ComboBox8_TextChanged(QComboBox* box) { ShowLoopChoice(box); ChangedAudioCB(1, 0); }
+void Page_Switch::ComboBox9_TextChanged(QComboBox* box) { ShowLoopChoice(box); ChangedAudioCB(2, 0); }
+void Page_Switch::ComboBox10_TextChanged(QComboBox* box) { ShowLoopChoice(box); ChangedAudioCB(3, 0); }
+void Page_Switch::ComboBox11_TextChanged(QComboBox*) { ChangedAudioCB(0, 1); }
+void Page_Switch::ComboBox12_TextChanged(QComboBox*) { ChangedAudioCB(1, 1); }
+void Page_Switch::ComboBox13_TextChanged(QComboBox*) { ChangedAudioCB(2, 1); }
+void Page_Switch::ComboBox14_TextChanged(QComboBox*) { ChangedAudioCB(3, 1); }

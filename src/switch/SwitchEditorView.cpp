@@ -60,22 +60,6 @@ void SetRows(QComboBox* box, const QStringList& rows) {
   box->addItems(rows);
 }
 
-bool SnapToRow(QComboBox* box) {
-  if (box->count() == 0) return false;
-  const QSignalBlocker block(box);
-  const QString text = box->currentText();
-  int row = 0;
-  for (int i = 0; i < box->count(); ++i) {
-    if (box->itemText(i) == text) {
-      row = i;
-      break;
-    }
-  }
-  box->setCurrentIndex(row);
-  if (box->isEditable()) box->setEditText(box->itemText(row));
-  return true;
-}
-
 void SetTextColor(QLabel* label, unsigned rgb) { SetCaptionColour(label, QColor::fromRgb(rgb & 0xFFFFFF)); }
 
 unsigned TextColor(const QLabel* label) {

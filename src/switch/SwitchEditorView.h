@@ -38,9 +38,6 @@ int AbsoluteSwitch(std::int64_t n);
 void ShowRow(QComboBox* box, int row);
 // Replaces the list without running a handler.
 void SetRows(QComboBox* box, const QStringList& rows);
-// The user's text brought back to a row: the first row equal to the whole
-// text, else row 0 (whose text the box then shows). False for an empty list.
-bool SnapToRow(QComboBox* box);
 void SetTextColor(QLabel* label, unsigned rgb);
 // The colour a caption is drawn in.
 unsigned TextColor(const QLabel* label);

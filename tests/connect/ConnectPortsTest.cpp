@@ -13,6 +13,7 @@
 #include "connect/Page_Connect.h"
 #include "link/MidiPorts.h"
 #include "support/AppFixture.h"
+#include "support/ComboActions.h"
 #include "support/DeviceListKit.h"
 #include "support/ScriptedPrompts.h"
 #include "support/SimulatedUnitKit.h"
@@ -106,6 +107,38 @@ TEST_F(PortsFixture, ChangeWithoutAChosenRowDoesNothing) {
   EXPECT_TRUE(page->PMenu_MidiOut->isEnabled());
   EXPECT_EQ(Module1.IdMidiIn, 0);
   EXPECT_FALSE(page->Btn_Connect->isEnabled());
+}
+
+// A menu that shows no port marks none when its list opens, though the
+// list's cursor stands on the first row: the keys that pick the row under
+// the cursor choose no port then. A port the user marks is chosen.
+TEST_F(PortsFixture, AnOpenMenuThatMarksNoPortChoosesNone) {
+  main->show();
+  main->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(main));
+  Search();
+  Module1.IdMidiIn = 9;
+  QComboBox* menu = page->PMenu_MidiIn;
+  const std::pair<Qt::Key, Qt::KeyboardModifiers> keys[] = {
+      {Qt::Key_Return, Qt::NoModifier}, {Qt::Key_F4, Qt::NoModifier}, {Qt::Key_Down, Qt::AltModifier}};
+  for (const auto& [key, modifiers] : keys) {
+    SCOPED_TRACE(key);
+    OpenList(menu, ListOpening::ArrowClick);
+    ASSERT_TRUE(ListShown(menu));
+    EXPECT_EQ(HighlightedRow(menu), -1);
+    PressKey(key, modifiers);
+    EXPECT_FALSE(ListShown(menu));
+    EXPECT_EQ(menu->currentIndex(), -1);
+    EXPECT_EQ(Module1.IdMidiIn, 9);
+    EXPECT_TRUE(menu->isEnabled());
+  }
+  OpenList(menu, ListOpening::AltDown);
+  PressKey(Qt::Key_Down);
+  ASSERT_EQ(HighlightedRow(menu), 1);
+  PressKey(Qt::Key_Return);
+  EXPECT_EQ(menu->currentIndex(), 1);
+  EXPECT_EQ(Module1.IdMidiIn, 2);
+  EXPECT_FALSE(menu->isEnabled());
 }
 
 TEST_F(PortsFixture, SearchAfterAConnectionEndsTheConnectedState) {

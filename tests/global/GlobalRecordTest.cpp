@@ -432,12 +432,4 @@ TEST(GlobalRules, EnableRulesFollowTheRows) {
   EXPECT_TRUE(GlobalRecord::PauseTimeEnabled(16));
 }
 
-TEST(GlobalRules, TypedTextMatchesWholeRowsOnly) {
-  EXPECT_TRUE(GlobalRecord::RowTextEquals(QStringLiteral("      ON"), QStringLiteral("      ON")));
-  EXPECT_TRUE(GlobalRecord::RowTextEquals(QStringLiteral("    05 MS"), QStringLiteral("    05 ms")));
-  EXPECT_FALSE(GlobalRecord::RowTextEquals(QStringLiteral("ON"), QStringLiteral("      ON")));
-  EXPECT_FALSE(GlobalRecord::RowTextEquals(QStringLiteral("      ON "), QStringLiteral("      ON")));
-  EXPECT_FALSE(GlobalRecord::RowTextEquals(QStringLiteral("      O"), QStringLiteral("      ON")));
-}
-
 }  // namespace

@@ -10,8 +10,17 @@
 #include <memory>
 
 #include "form/FormControls.h"
+#include "form/ListBoxRows.h"
 #include "model/Module1.h"
 #include "switch/SwitchEditorView.h"
+
+// The user's choice of the row whose whole text is `text`, as the form kit
+// hands it to the page: that row selected and shown.
+inline void Choose(QComboBox* box, const QString& text) {
+  const int row = box->findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive);
+  ASSERT_GE(row, 0) << text.toStdString();
+  ChooseRow(box, row);
+}
 
 class SwitchEditorFixture : public ::testing::Test {
  protected:

@@ -16,11 +16,6 @@ void SetSlot(Byte* rec, int r, std::array<int, 5> bytes) {
   for (int i = 0; i < 5; ++i) rec[M::SlotBase(r) + i] = static_cast<Byte>(bytes[i]);
 }
 
-void Choose(QComboBox* box, const QString& text) {
-  box->setEditText(text);
-  ASSERT_TRUE(V::SnapToRow(box));
-}
-
 TEST_F(MidiView, PcRowsNumberFromOneWhilePcOffsetIsOne) {
   Module1.DataGlobal[0] = 1;
   Record(0)[0] = 1;
@@ -188,12 +183,10 @@ TEST_F(MidiView, ChoicesStoreIntoTheShownSwitchOnly) {
   Choose(Grid(3, 3), "005");
   SwitchMidiView::StoreMidiChoice(3, 3);
   expectOnly({3, 0x2F, 0, 5, 0});
-  Choose(Grid(3, 2), "200");  // no such row: row 0
-  EXPECT_EQ(Grid(3, 2)->currentText(), "000");
+  Choose(Grid(3, 2), "000");
   SwitchMidiView::StoreMidiChoice(3, 2);
   expectOnly({3, 0x2F, 0, 5, 0});
-  Choose(Grid(3, 2), "OFF");  // the number column has no OFF row
-  EXPECT_EQ(Grid(3, 2)->currentIndex(), 0);
+  EXPECT_EQ(Grid(3, 2)->findText("OFF"), -1);  // the number column has no OFF row
   Choose(Grid(3, 2), "099");
   SwitchMidiView::StoreMidiChoice(3, 2);
   expectOnly({3, 0x2F, 99, 5, 0});
