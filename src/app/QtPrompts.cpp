@@ -1,9 +1,11 @@
 #include <QApplication>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QMessageBox>
 #include <QPointer>
 #include <QRegularExpression>
 
+#include "image/SyxFileName.h"
 #include "model/Prompts.h"
 
 namespace {
@@ -13,6 +15,39 @@ QString SuffixOf(const QString& fileType) {
   static const QRegularExpression pattern(QStringLiteral("\\*\\.(\\w+)"));
   return pattern.match(fileType).captured(1);
 }
+
+// Qt's save dialog asks before replacing the name as typed, but a name with
+// a suffix of its own is written with the type's suffix added ("gig.txt" as
+// "gig.txt.syx", "gig." as "gig.syx"): for such a name this one asks about
+// the file that will be written, once, and about nothing else.
+class SaveDialog : public QFileDialog {
+ public:
+  using QFileDialog::QFileDialog;
+
+  // The file to be written, once accepted.
+  QString Chosen() const {
+    const QString typed = selectedFiles().value(0);
+    return typed.isEmpty() || defaultSuffix().isEmpty() ? typed : WithSuffix(typed, defaultSuffix());
+  }
+
+  void accept() override {
+    const QString typed = selectedFiles().value(0);
+    const QString name = Chosen();
+    if (name == typed || QFileInfo(typed).isDir()) {
+      QFileDialog::accept();
+      return;
+    }
+    if (QFileInfo::exists(name) &&
+        QMessageBox::warning(this, windowTitle(),
+                             QStringLiteral("%1 already exists.\nDo you want to replace it?")
+                                 .arg(QFileInfo(name).fileName()),
+                             QMessageBox::Yes | QMessageBox::No, QMessageBox::No) != QMessageBox::Yes)
+      return;
+    setOption(QFileDialog::DontConfirmOverwrite, true);
+    QFileDialog::accept();
+    setOption(QFileDialog::DontConfirmOverwrite, false);
+  }
+};
 
 class QtPrompts : public Prompts {
  public:
@@ -28,15 +63,15 @@ class QtPrompts : public Prompts {
     return QFileDialog::getOpenFileName(QApplication::activeWindow(), QString(), folder, fileType);
   }
   QString SaveFileName(const QString& fileType, const QString& folder) override {
-    QFileDialog dialog(QApplication::activeWindow(), QString(), folder, fileType);
+    SaveDialog dialog(QApplication::activeWindow(), QString(), folder, fileType);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
     // The dialog adds the suffix to a bare name before it asks about
     // replacing a file, so that its question names the file that will be
-    // written; a name typed with a suffix of its own is left to the caller.
+    // written.
     dialog.setDefaultSuffix(SuffixOf(fileType));
     if (dialog.exec() != QDialog::Accepted) return QString();
-    return dialog.selectedFiles().value(0);
+    return dialog.Chosen();
   }
   SaveAnswer AskSaveChanges(const QString& text) override {
     switch (QMessageBox::warning(QApplication::activeWindow(), QString(), text,

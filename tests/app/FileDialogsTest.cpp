@@ -66,7 +66,8 @@ TEST(FileDialogs, OpenAndSaveStartInTheFolderGiven) {
 
 // The save dialog adds ".syx" to a bare name before it asks about replacing
 // a file, so that its one question, if any, names the file to be written. A
-// name typed with a suffix of its own comes back as typed.
+// name typed with a suffix of its own, or ending in a dot, comes back as the
+// program writes it, and the question names that file, not the one typed.
 TEST(FileDialogs, SaveAddsTheSuffixBeforeItAsksAboutReplacing) {
   const QString fileType = QStringLiteral("Syx File (*.syx)");
   const struct {
@@ -78,7 +79,11 @@ TEST(FileDialogs, SaveAddsTheSuffixBeforeItAsksAboutReplacing) {
       {{"only"}, "only", "only.syx", {}},
       {{"only", "only.syx"}, "only", "only.syx", {"only.syx already exists.\nDo you want to replace it?"}},
       {{}, "gig", "gig.syx", {}},
-      {{"gig.txt"}, "gig.txt", "gig.txt", {"gig.txt already exists.\nDo you want to replace it?"}},
+      {{"gig.txt"}, "gig.txt", "gig.txt.syx", {}},
+      {{"gig.txt", "gig.txt.syx"}, "gig.txt", "gig.txt.syx", {"gig.txt.syx already exists.\nDo you want to replace it?"}},
+      {{"gig."}, "gig.", "gig.syx", {}},
+      {{"gig.", "gig.syx"}, "gig.", "gig.syx", {"gig.syx already exists.\nDo you want to replace it?"}},
+      {{"gig.SYX"}, "gig.SYX", "gig.SYX", {"gig.SYX already exists.\nDo you want to replace it?"}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.typed);
