@@ -12,7 +12,8 @@ namespace RowMatch {
 
 // The form under which typed text and rows compare: without blanks, case
 // folded, and a whole number without its leading zeros ("  064" -> "64",
-// "000" -> "0", " CC #050" -> "cc#050"). Two texts name each other exactly when their keys are equal.
+// "000" -> "0", " CC #050" -> "cc#050"). Two texts name each other exactly
+// when their keys are equal.
 QString Key(const QString& text);
 
 // The first row of `rows` that `typed` names, -1 when none does (an empty

@@ -30,10 +30,7 @@ QMargins ShownFrame(const QWidget* window) {
   return handle != nullptr && window->isVisible() ? handle->frameMargins() : QMargins();
 }
 
-QSize Room(const QWidget* window, const QMargins& frame) {
-  const QSize available = AvailableScreenSize(window);
-  return QSize(available.width() - frame.left() - frame.right(), available.height() - frame.top() - frame.bottom());
-}
+QSize Room(const QWidget* window, const QMargins& frame) { return AvailableScreenSize(window).shrunkBy(frame); }
 
 // The room a scroll bar of `view` takes beside the form.
 int BarRoom(const QScrollArea* view, const QScrollBar* bar, Qt::Orientation orientation) {
