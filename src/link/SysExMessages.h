@@ -177,7 +177,8 @@ struct AnswerFilter {
   std::int64_t ItemType = 0;
   std::int64_t Item = 0;
   // The rest of a dropped message is still to come. Only ever set while
-  // ReadingSysEx is 1.
+  // ReadingSysEx is 1: by the filter, or by the engine at every send, since
+  // no message still open then can be part of the step's answer.
   bool Dropping = false;
   // The head of the message being taken in a LOAD, and both counters at its
   // start; HeadCount is -1 once the message is judged.

@@ -251,9 +251,12 @@ void TransferEngine::Tmr_Tx_Action() {
   // Whatever came since the last answer (a late answer to an earlier send,
   // another device's messages) must not count for this step.
   DrainInput();
-  // Nor the rest of a message that began before this send: in a LOAD it is
-  // another send's item, whose blocks would start the step's bytes.
-  if (s_.TmrType == LoadAll && s_.ReadingSysEx == 1) filter_.Dropping = true;
+  // Nor the rest of a message that began before this send, in any job: it
+  // cannot answer what had not gone out yet, and its bytes would start the
+  // step's own (in a LOAD another send's item; elsewhere the tail of an
+  // answer cut at a time-out, or of a message begun behind the last answer),
+  // so a good answer would be refused and sent for again.
+  if (s_.ReadingSysEx == 1) filter_.Dropping = true;
   bool written = false;
   switch (s_.TmrType) {
     case Handshake:

@@ -1,21 +1,24 @@
 // Answers that must not count: other devices' SysEx on a shared MIDI input
-// is no answer at all, and the unit's refused answers count towards the
-// job's limit only within one step of one job. Whole jobs against the
-// simulated unit on the virtual clock.
+// is no answer at all, nor is the rest of a message still open when a step
+// goes out, and the unit's refused answers count towards the job's limit
+// only within one step of one job. Whole jobs against the simulated unit on
+// the virtual clock.
 #include <algorithm>
 #include <map>
 #include <string>
 #include <tuple>
 
 #include "TransferTestBase.h"
+#include "image/BlockMessage.h"
 #include "support/FirmwareLines.h"
 #include "support/MemoryImages.h"
 
 namespace {
 
-enum class Job { Connect, Load, Dump, Update };
+enum class Job { Connect, Load, Dump, DumpArea, Update };
 
 constexpr int kFirmwareLines = 8;
+constexpr int kAreaSongs = 3;  // the DUMP area: songs 1 to 3
 
 class JobRunTest : public TransferTestBase {
  protected:
@@ -35,10 +38,11 @@ class JobRunTest : public TransferTestBase {
         engine->Btn_Load_Action();
         break;
       case Job::Dump:
+      case Job::DumpArea:
         MemoryImages::FillRandom(11);  // differs from the unit's memory
         Module1.ChkBitData = 1;
         host.confirmAnswers = {true};
-        host.area = {0, -1, -1};  // ALL DATA
+        host.area = job == Job::Dump ? DumpAreaRows{0, -1, -1} : DumpAreaRows{2, 0, kAreaSongs - 1};
         engine->Btn_Dump_Action();
         break;
       case Job::Update:
@@ -55,6 +59,7 @@ class JobRunTest : public TransferTestBase {
       case Job::Connect: return 1;
       case Job::Load:
       case Job::Dump: return ItemsInMemory;
+      case Job::DumpArea: return kAreaSongs;
       case Job::Update: return kFirmwareLines;
     }
     return 0;
@@ -64,7 +69,8 @@ class JobRunTest : public TransferTestBase {
     switch (job) {
       case Job::Connect: return unit->IdentityRequests;
       case Job::Load: return unit->ItemRequests;
-      case Job::Dump: return Sent([](const std::vector<Byte>& m) { return IsBlock(m) && m[10] == 0; });
+      case Job::Dump:
+      case Job::DumpArea: return Sent([](const std::vector<Byte>& m) { return IsBlock(m) && m[10] == 0; });
       case Job::Update: return static_cast<int>(unit->FirmwareLines.size());
     }
     return 0;
@@ -75,7 +81,8 @@ class JobRunTest : public TransferTestBase {
     switch (job) {
       case Job::Connect: return 0;
       case Job::Load:
-      case Job::Dump: return m[7] * 1000 + m[8] * 128 + m[9];
+      case Job::Dump:
+      case Job::DumpArea: return m[7] * 1000 + m[8] * 128 + m[9];
       case Job::Update: return m[1];
     }
     return 0;
@@ -92,7 +99,8 @@ class JobRunTest : public TransferTestBase {
       switch (job) {
         case Job::Connect: m[8] = 0x07; break;                 // not the model's serial byte
         case Job::Load: m[43] = (m[43] + 1) & 0x7F; break;     // checksum off by one
-        case Job::Dump: m[4] = SysEx::KindDumpEnd; break;      // the unit's, of the wrong kind
+        case Job::Dump:
+        case Job::DumpArea: m[4] = SysEx::KindDumpEnd; break;  // the unit's, of the wrong kind
         case Job::Update: m = {0xF0, 0x00, 0x5E, 0x13, SysEx::KindItemAck, 0xF7}; break;
       }
     };
@@ -113,6 +121,16 @@ class JobRunTest : public TransferTestBase {
         break;
       case Job::Dump:
         EXPECT_TRUE(unit->MemoryMatches(Module1));
+        EXPECT_EQ(unit->DumpEnds, 1);
+        EXPECT_EQ(host.messages, QStringList{"The Data has been successfully dumped."});
+        break;
+      case Job::DumpArea:
+        for (int item = 0; item < kAreaSongs; ++item) {
+          const Byte* ours = Codec::RecordData(1, item, Module1);
+          const auto& theirs = unit->Record(1, item);
+          ASSERT_NE(ours, nullptr);
+          EXPECT_TRUE(std::equal(theirs.begin(), theirs.end(), ours)) << "song " << item + 1;
+        }
         EXPECT_EQ(unit->DumpEnds, 1);
         EXPECT_EQ(host.messages, QStringList{"The Data has been successfully dumped."});
         break;
@@ -141,6 +159,7 @@ std::string JobName(Job job) {
     case Job::Connect: return "Connect";
     case Job::Load: return "Load";
     case Job::Dump: return "Dump";
+    case Job::DumpArea: return "DumpArea";
     case Job::Update: return "Update";
   }
   return "";
@@ -305,6 +324,78 @@ TEST_F(JobRunTest, ForeignMessageWhoseEndIsReadAwayBeforeASend) {
   EXPECT_EQ(unit->ItemRequests, ItemsInMemory);
   ExpectDoneOnce(Job::Load);
 }
+
+// A message in the unit's header is still open when a step goes out: the
+// unit's own answer, cut at its first event, whose step then timed out and
+// went again; or a message begun right behind an accepted answer. Its rest
+// comes after the send, ahead of the step's answer. Nothing sent before a
+// step answers it, so the rest is no part of that answer: no refusal, no
+// send more than the time-out made.
+struct OpenAtSend {
+  const char* name;
+  Job job;
+  int after;               // the step send (from 1) whose input leaves the message open
+  bool cut;                // that send's answer is the open message: the next send is its resend
+  std::vector<Byte> rest;  // comes right after the next send
+};
+void PrintTo(const OpenAtSend& c, std::ostream* os) { *os << c.name; }
+
+class MessageOpenAtASendTest : public JobRunTest, public ::testing::WithParamInterface<OpenAtSend> {
+ protected:
+  static bool StartsStep(Job job, const std::vector<Byte>& m) {
+    switch (job) {
+      case Job::Connect: return m.size() > 4 && m[4] == SysEx::KindIdentityRequest;
+      case Job::Load: return IsItemRequest(m);
+      case Job::Dump:
+      case Job::DumpArea: return IsBlock(m) && m[10] == 0;
+      case Job::Update: return true;
+    }
+    return false;
+  }
+};
+
+TEST_P(MessageOpenAtASendTest, ItsRestIsNoPartOfTheStepsAnswer) {
+  const OpenAtSend c = GetParam();
+  Start(c.job);
+  int sends = 0;
+  bool openAtSend = false;
+  unit->OnReceive = [&](const std::vector<Byte>& m) {
+    if (!StartsStep(c.job, m)) return;
+    ++sends;
+    if (sends == c.after && c.cut) {
+      unit->Partial = 1;  // only the answer's first event comes
+      unit->PartialBytes = 4;
+    }
+    if (sends == c.after + 1) {
+      openAtSend = Module1.ReadingSysEx == 1;
+      unit->QueueMessage(c.rest);  // ahead of the answer the unit is about to make
+    }
+  };
+  LinkTimer fired{};
+  bool headQueued = c.cut;
+  while (host.JobRunning()) {
+    host.FireNext(*engine, &fired);
+    if (fired == LinkTimer::Tx && sends == c.after && !headQueued) {
+      unit->QueueEvent({0xF0, 0x00, 0x5E, 0x13});  // behind the answer, read in the same tick
+      headQueued = true;
+    }
+  }
+  ASSERT_GT(sends, c.after);
+  EXPECT_TRUE(openAtSend);
+  ExpectDoneOnce(c.job, c.cut ? 1 : 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Jobs, MessageOpenAtASendTest,
+    ::testing::Values(
+        // The identity reply's rest: F0 00 5E 13 | 02 08 'A' 12 8 34 2 5 00 F7.
+        OpenAtSend{"ConnectAnswerCutAtItsTimeout", Job::Connect, 1, true,
+                   {0x02, 0x08, 0x41, 0x0C, 0x08, 0x22, 0x02, 0x05, 0x00, 0xF7}},
+        OpenAtSend{"DumpAnswerCutAtItsTimeout", Job::Dump, 3, true, {0x04, 0xF7}},
+        OpenAtSend{"DumpAreaOpenBehindAnAnswer", Job::DumpArea, 1, false, {0x04, 0xF7}},
+        OpenAtSend{"UpdateOpenBehindAnAnswer", Job::Update, 3, false, {0x01, 0x02, 0x03, 0x04, 0x05, 0xF7}},
+        OpenAtSend{"LoadOpenBehindAnAnswer", Job::Load, 3, false, {0x04, 0xF7}}),
+    [](const ::testing::TestParamInfo<OpenAtSend>& info) { return std::string(info.param.name); });
 
 // ---- The refusal limit ----------------------------------------------------
 
