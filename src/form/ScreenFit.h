@@ -44,3 +44,7 @@ QWidget* MakeForm(QWidget* window, QSize size);
 // with a frame, that frame decides the size again.
 // Returns the view, or nullptr where the form fits and nothing changed.
 QScrollArea* FitFormToScreen(QWidget* window, QWidget* form);
+
+// Whether `control` lies on a form that scrolls in its window
+// (FitFormToScreen made a view for it).
+bool LiesOnScrolledForm(const QWidget* control);

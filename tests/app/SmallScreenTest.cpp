@@ -2,6 +2,7 @@
 // are lower than its form: every control of every page can still be reached.
 
 #include <QComboBox>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -19,6 +20,7 @@
 #include "support/AppFixture.h"
 #include "support/MemoryImages.h"
 #include "support/PageGestures.h"
+#include "support/WindowActivation.h"
 #include "switch/Page_Switch.h"
 
 namespace {
@@ -153,6 +155,64 @@ TEST_F(SmallScreen, TheWheelOverAnUnfocusedBoxScrollsThePage) {
     EXPECT_FALSE(c.box->hasFocus());
   }
   EXPECT_TRUE(MemoryImages::Snapshot() == before);
+}
+
+// A box the user focused and then scrolled away from stays where it is when
+// the window becomes active again: the page does not jump back to it, which
+// would also put another control under the pointer.
+TEST_F(SmallScreen, AWindowActiveAgainLeavesThePageWhereTheUserScrolledIt) {
+  Open(QSize(1280, 720));
+  QScrollBar* bar = View()->verticalScrollBar();
+  QComboBox* box = main->Page_Global1()->findChild<QComboBox*>(QStringLiteral("CB_PauseCh"));
+  ASSERT_NE(box, nullptr);
+  main->Btn_Global()->click();
+  for (const Reactivation how : AllReactivations()) {
+    SCOPED_TRACE(NameOf(how));
+    bar->setValue(bar->maximum());
+    QTest::mouseClick(box->lineEdit(), Qt::LeftButton);
+    QCoreApplication::processEvents();  // the click is done
+    QTest::keyClick(box->lineEdit(), Qt::Key_Escape);
+    ASSERT_TRUE(box->lineEdit()->hasFocus());
+    ASSERT_TRUE(InView(box));
+    bar->setValue(0);
+    ASSERT_FALSE(InView(box));
+    ASSERT_TRUE(Reactivate(main, how));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(bar->value(), 0);
+    EXPECT_TRUE(box->lineEdit()->hasFocus());
+  }
+  // The focus moved by the user still brings its control into view.
+  QTest::keyClick(box->lineEdit(), Qt::Key_Backtab);
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+  EXPECT_TRUE(box->lineEdit()->hasFocus());
+  EXPECT_TRUE(InView(box));
+}
+
+// On a page that scrolls, the wheel over a box the user has just set
+// scrolls the page and leaves the box as it is; the arrow keys still step
+// it.
+TEST_F(SmallScreen, TheWheelOverAFocusedBoxScrollsThePage) {
+  Open(QSize(1280, 720));
+  QScrollBar* bar = View()->verticalScrollBar();
+  QComboBox* box = main->Page_Global1()->findChild<QComboBox*>(QStringLiteral("CB_MidiInCh"));
+  ASSERT_NE(box, nullptr);
+  main->Btn_Global()->click();
+  bar->setValue(0);
+  ASSERT_TRUE(InView(box));
+  QTest::mouseClick(box->lineEdit(), Qt::LeftButton);
+  QTest::keyClick(box->lineEdit(), Qt::Key_Escape);
+  ASSERT_TRUE(box->lineEdit()->hasFocus());
+  const std::vector<Byte> before = MemoryImages::Snapshot();
+  const int row = box->currentIndex();
+  for (int notch = 0; notch < 5; ++notch) SystemWheel(box, 1);
+  EXPECT_GT(bar->value(), 0);
+  EXPECT_EQ(box->currentIndex(), row);
+  EXPECT_TRUE(MemoryImages::Snapshot() == before);
+  EXPECT_TRUE(box->lineEdit()->hasFocus());
+  bar->setValue(0);
+  QTest::keyClick(box->lineEdit(), Qt::Key_Down);
+  EXPECT_EQ(box->currentIndex(), row + 1);
+  EXPECT_FALSE(MemoryImages::Snapshot() == before);
 }
 
 }  // namespace
