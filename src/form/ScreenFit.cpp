@@ -77,7 +77,8 @@ void ShowWhole(QScrollArea* view, QWidget* control) {
 // not act. The focus that comes back to a control when its window becomes
 // active again, or when a list or a box closes, moves nothing: the page
 // would jump away from where the user scrolled it, and under the pointer
-// a control the user never aimed at.
+// a control the user never aimed at. A key pressed on the focused control
+// does bring it into view: the user sees what the key changes.
 class FocusInView : public QObject {
  public:
   explicit FocusInView(QScrollArea* view) : QObject(view), view_(view) { qApp->installEventFilter(this); }
@@ -88,6 +89,8 @@ class FocusInView : public QObject {
       const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
       if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
         Show(static_cast<QWidget*>(watched));
+    } else if (event->type() == QEvent::KeyPress && watched == QApplication::focusWidget()) {
+      Show(static_cast<QWidget*>(watched));
     } else if (waiting_ && event->type() == QEvent::MouseButtonRelease &&
                QGuiApplication::mouseButtons() == Qt::NoButton) {
       waiting_ = false;

@@ -181,7 +181,11 @@ TEST_F(SmallScreen, AWindowActiveAgainLeavesThePageWhereTheUserScrolledIt) {
     EXPECT_EQ(bar->value(), 0);
     EXPECT_TRUE(box->lineEdit()->hasFocus());
   }
-  // The focus moved by the user still brings its control into view.
+  // A key on the box brings it into view, where the user sees what it does.
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+  EXPECT_TRUE(InView(box));
+  // The focus moved by the user brings its control into view.
+  bar->setValue(0);
   QTest::keyClick(box->lineEdit(), Qt::Key_Backtab);
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
   EXPECT_TRUE(box->lineEdit()->hasFocus());

@@ -59,7 +59,10 @@ inline bool Reactivate(MainWindow* main, Reactivation how) {
       break;
     }
     case Reactivation::DataWindow: {
-      QTest::mouseDClick(main->Area_Logo(), Qt::LeftButton);
+      // Through the window, as the window system delivers it: the buttons'
+      // state ends up again at none.
+      const QPoint logo = main->Area_Logo()->mapTo(main, main->Area_Logo()->rect().center());
+      QTest::mouseDClick(main->windowHandle(), Qt::LeftButton, {}, logo);
       Window_Data* data = Window_Data::Existing();
       if (data == nullptr || !QTest::qWaitForWindowActive(data)) return false;
       data->close();
