@@ -50,7 +50,7 @@ class WheelGuard : public QObject {
   bool eventFilter(QObject* watched, QEvent* event) override {
     if (event->type() != QEvent::Wheel) return false;
     auto* box = static_cast<QWidget*>(watched);
-    if (box->hasFocus() && !LiesOnScrolledForm(box)) return false;
+    if (box->hasFocus() && !WheelScrollsItsForm(box)) return false;
     // Ignored and filtered: the wheel travels on to the parent.
     event->ignore();
     return true;

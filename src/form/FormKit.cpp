@@ -365,10 +365,9 @@ class ComboRule : public QObject {
     if (ListOpen()) return false;
     const int shown = box_->currentIndex();
     if (!box_->isEnabled() || box_->isHidden()) {
-      // The program took the box away while the user was typing, as when a
-      // click on a switch shows a record that has no use for it: the focus
-      // leaves on its way to that record, and the typing belonged to the
-      // record shown before.
+      // The program took the box away while the user was typing (a transfer
+      // locks the form): the typing was never finished, and what the box
+      // stands for may have changed under it.
       ChooseRow(box_, shown);
       return false;
     }

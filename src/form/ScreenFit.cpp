@@ -189,8 +189,12 @@ QScrollArea* FitFormToScreen(QWidget* window, QWidget* form) {
   return view;
 }
 
-bool LiesOnScrolledForm(const QWidget* control) {
-  for (const QWidget* w = control->parentWidget(); w != nullptr && !w->isWindow(); w = w->parentWidget())
-    if (w->property(kScrolledForm).toBool()) return true;
+bool WheelScrollsItsForm(const QWidget* control) {
+  for (const QWidget* w = control->parentWidget(); w != nullptr && !w->isWindow(); w = w->parentWidget()) {
+    if (!w->property(kScrolledForm).toBool()) continue;
+    // The form's parent is the view's viewport.
+    const auto* view = qobject_cast<const QScrollArea*>(w->parentWidget()->parentWidget());
+    return view != nullptr && view->verticalScrollBar()->maximum() > 0;
+  }
   return false;
 }

@@ -6,6 +6,8 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -190,6 +192,37 @@ TEST_F(SmallScreen, AWindowActiveAgainLeavesThePageWhereTheUserScrolledIt) {
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
   EXPECT_TRUE(box->lineEdit()->hasFocus());
   EXPECT_TRUE(InView(box));
+}
+
+// A box's list that closes gives the focus back to the box, and moves the
+// page no more than a window that becomes active again: a box only half in
+// view, clicked open and closed, stays where the user sees it.
+TEST_F(SmallScreen, AListThatClosesLeavesThePageWhereItIs) {
+  Open(QSize(1280, 720));
+  QScrollBar* bar = View()->verticalScrollBar();
+  QComboBox* box = main->Page_Global1()->findChild<QComboBox*>(QStringLiteral("CB_PauseCh"));
+  ASSERT_NE(box, nullptr);
+  main->Btn_Global()->click();
+  // The box's lower half below the view's edge.
+  const int boxBottom = box->mapTo(View()->widget(), QPoint(0, box->height())).y();
+  bar->setValue(boxBottom - View()->viewport()->height() - box->height() / 2);
+  ASSERT_FALSE(InView(box));
+  const int scrolled = bar->value();
+  ASSERT_GT(scrolled, 0);
+  QStyleOptionComboBox option;
+  option.initFrom(box);
+  option.editable = true;
+  option.subControls = QStyle::SC_All;
+  const QRect arrow = box->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxArrow, box);
+  QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(arrow.center().x(), arrow.top() + 2));
+  QCoreApplication::processEvents();
+  ASSERT_TRUE(box->view()->isVisible());
+  EXPECT_EQ(bar->value(), scrolled);
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+  QCoreApplication::processEvents();
+  ASSERT_FALSE(box->view()->isVisible());
+  EXPECT_TRUE(box->hasFocus());
+  EXPECT_EQ(bar->value(), scrolled);
 }
 
 // On a page that scrolls, the wheel over a box the user has just set

@@ -593,7 +593,7 @@ TEST_F(TypedTextTest, TheFirstKeyThatMovesTheCursorOfAnUnmarkedListMarksARow) {
 // A press of the mouse elsewhere in the window finishes the typing before it
 // acts, as Return does, also where it takes no focus: a button that shows
 // another record must find the typed row stored into the record shown.
-// Presses on the box itself, in its list or in another window do not.
+// Presses on the box itself or in another window do not.
 TEST_F(TypedTextTest, APressElsewhereInTheWindowFinishesTheTypingBeforeItActs) {
   auto* next = new QPushButton(QStringLiteral("next"), window.get());
   next->setGeometry(300, 10, 80, 22);

@@ -217,17 +217,23 @@ TEST_F(ScreenFit, TheWheelScrollsTheFormOverBoxesAndLeavesListsTheirOwn) {
   EXPECT_EQ(box->currentIndex(), 2);
 }
 
-// Where the form fits its window nothing scrolls, and the box the user
-// focused takes the wheel; one without the focus still ignores it.
-TEST_F(ScreenFit, WhereTheFormFitsAFocusedBoxTakesTheWheel) {
-  ASSERT_EQ(Build(QSize(1366, 768)), nullptr);
-  Show();
-  top->setFocus();
-  SystemWheel(box, 1);
-  EXPECT_EQ(box->currentIndex(), 1);
-  box->setFocus(Qt::MouseFocusReason);
-  SystemWheel(box, 1);
-  EXPECT_EQ(box->currentIndex(), 2);
+// Where the form fits its window, or scrolls only sideways (a screen
+// narrower than the form but high enough), the wheel scrolls nothing, and the
+// box the user focused takes it; one without the focus still ignores it.
+TEST_F(ScreenFit, WhereTheWheelScrollsNothingAFocusedBoxTakesIt) {
+  for (const QSize screen : {QSize(1366, 768), QSize(350, 1000)}) {
+    SCOPED_TRACE(QStringLiteral("%1 x %2").arg(screen.width()).arg(screen.height()).toStdString());
+    QScrollArea* view = Build(screen);
+    Show();
+    ASSERT_TRUE(view == nullptr || view->verticalScrollBar()->maximum() == 0);
+    top->setFocus();
+    SystemWheel(box, 1);
+    EXPECT_EQ(box->currentIndex(), 1);
+    box->setFocus(Qt::MouseFocusReason);
+    SystemWheel(box, 1);
+    EXPECT_EQ(box->currentIndex(), 2);
+    window.reset();
+  }
 }
 
 }  // namespace
