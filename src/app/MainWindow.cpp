@@ -16,6 +16,7 @@
 #include "form/Pictures.h"
 #include "form/ScreenFit.h"
 #include "form/Shapes.h"
+#include "form/WindowFocus.h"
 #include "connect/DumpArea.h"
 #include "connect/Page_Connect.h"
 #include "connect/Window_Data.h"
@@ -115,6 +116,10 @@ MainWindow::MainWindow() : QWidget(nullptr) {
   setFixedSize(kWindowSize);
   PaintDarkBackground(this);
   BuildForm();
+  // A key pressed once the window is active again (a question answered, the
+  // data window closed, back from another program) acts where the user left
+  // the focus, or nowhere.
+  KeepFocusThroughActivation(this);
 }
 
 MainWindow::~MainWindow() = default;
@@ -330,11 +335,11 @@ void MainWindow::ShowPage(int row) {
     if (p != own) p->hide();
   // Hiding a page takes the focus from it only in the active window; a key
   // must never reach a control nobody can see.
-  if (QWidget* left = focusWidget(); left != nullptr && !left->isVisibleTo(this)) left->clearFocus();
+  if (QWidget* left = focusWidget(); left != nullptr && !left->isVisibleTo(this)) FocusNoControl(this);
   DelayScreen();
   own->show();
-  // The page shown gets back the control it was left on, or no focus at all:
-  // the next Tab enters it at its first control.
+  // The page shown gets back the control it was left on, or no control at
+  // all: the next Tab enters it at its first control.
   QWidget* back = pageFocus_[row];
   if (back != nullptr && !own->isAncestorOf(focusWidget()) && back->isVisibleTo(this) && back->isEnabled())
     back->setFocus(Qt::OtherFocusReason);
@@ -348,7 +353,7 @@ bool MainWindow::focusNextPrevChild(bool next) {
   // for the control taken away would then act on one the user never chose.
   QWidget* focus = focusWidget();
   if (focus != nullptr && focus != this && (!focus->isVisibleTo(this) || !focus->isEnabled())) {
-    focus->clearFocus();
+    FocusNoControl(this);
     return true;
   }
   return QWidget::focusNextPrevChild(next);

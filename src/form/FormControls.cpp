@@ -13,6 +13,7 @@
 #include <QPushButton>
 
 #include "form/ListRowPainter.h"
+#include "form/ScreenFit.h"
 #include "form/Shapes.h"
 
 namespace {
@@ -35,7 +36,9 @@ void SetInk(QWidget* w, QPalette::ColorRole role, const QColor& colour) {
 
 // One filter for every guarded box of the program. Qt hands a wheel over an
 // unfocused combo box to the box, which moves its row and emits activated as
-// if the user had chosen; on a data page that rewrites a record.
+// if the user had chosen; on a data page that rewrites a record. On a page
+// that scrolls, a wheel over the box the user has just set is meant for the
+// page as much as over any other, and the box keeps only the arrow keys.
 class WheelGuard : public QObject {
  public:
   static WheelGuard* Instance() {
@@ -46,7 +49,8 @@ class WheelGuard : public QObject {
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override {
     if (event->type() != QEvent::Wheel) return false;
-    if (static_cast<QWidget*>(watched)->hasFocus()) return false;
+    auto* box = static_cast<QWidget*>(watched);
+    if (box->hasFocus() && !WheelScrollsItsForm(box)) return false;
     // Ignored and filtered: the wheel travels on to the parent.
     event->ignore();
     return true;

@@ -7,8 +7,10 @@
 //
 // Every combo box made here ignores the mouse wheel unless it has the
 // keyboard focus (GuardWheel), so a wheel turned over a page never rewrites
-// the record under the pointer; where the page scrolls in its window (a
-// screen too small for it, form/ScreenFit.h), that wheel scrolls the page.
+// the record under the pointer. Where the page scrolls up and down in its
+// window (a screen too low for it, form/ScreenFit.h), every box ignores it,
+// focused or not, and the wheel scrolls the page; the arrow keys still step a
+// focused box, and an open list still takes the wheel.
 // Lists scroll with the wheel, focused or not;
 // the wheel never changes their selection.
 //
@@ -84,7 +86,8 @@ Oval* MakeOval(QWidget* parent, const char* name, const QRect& geometry);
 // The makers above already do this.
 void MarkFocus(QWidget* control, int inset = 0);
 
-// Makes `box` ignore the mouse wheel while it lacks the keyboard focus: the
-// wheel then goes on to the parent as if the box were not there. The combo
-// makers above already do this.
+// Makes `box` ignore the mouse wheel while it lacks the keyboard focus, and
+// always where the wheel scrolls its form: the wheel then goes on to the
+// parent as if the box were not there. The combo makers above already do
+// this.
 void GuardWheel(QComboBox* box);

@@ -172,6 +172,43 @@ void ChainTabOrder(QWidget* form, const std::vector<const char*>& names) {
 
 namespace {
 
+// Typing left in a box is finished by a click elsewhere in its window. A
+// click that takes the focus finishes it as the focus leaves; one that takes
+// none (a page button, a switch picture, the form's background) would leave
+// it pending while the click shows another record, whose text then replaces
+// the typing. So every press outside the box and its list finishes the
+// typing first, as Return does, and then acts: the row typed goes into the
+// record it was typed for. Watched only while typing is pending.
+class ClickFinishesTyping : public QObject {
+ public:
+  ClickFinishesTyping(QComboBox* box, QLineEdit* edit) : QObject(box), box_(box), edit_(edit) {
+    connect(edit, &QLineEdit::textEdited, this, [this] {
+      if (!watching_) qApp->installEventFilter(this);
+      watching_ = true;
+    });
+  }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() != QEvent::MouseButtonPress || !watched->isWidgetType()) return false;
+    if (!edit_->isModified()) {
+      qApp->removeEventFilter(this);
+      watching_ = false;
+      return false;
+    }
+    auto* target = static_cast<QWidget*>(watched);
+    // The box's own list is a window of its own, and so is another window.
+    if (target->window() != box_->window() || target == box_ || box_->isAncestorOf(target)) return false;
+    emit edit_->editingFinished();
+    return false;
+  }
+
+ private:
+  QComboBox* box_;
+  QLineEdit* edit_;
+  bool watching_ = false;
+};
+
 // What a user's act on a combo box stores, judged here once for every page:
 // a row only when the user chose one that is not shown already. Rows and
 // texts that the program sets come with the box's signals blocked, so they
@@ -231,6 +268,7 @@ class ComboRule : public QObject {
       QObject::disconnect(edit, &QLineEdit::editingFinished, box, nullptr);
       connect(edit, &QLineEdit::editingFinished, this, [this] { chose_ = JudgeTyping(); });
       edit->installEventFilter(this);
+      new ClickFinishesTyping(box, edit);
     }
   }
 
@@ -260,20 +298,46 @@ class ComboRule : public QObject {
     view->selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect);
   }
 
-  // The keys that close the open list with the row under the cursor
+  // Where the box shows no row, the open list's cursor still stands on row
+  // 0, unmarked. The keys that close the list with the row under the cursor
   // (Return, Enter, F4, Alt+Down) pick it only where the list shows it
-  // highlighted: where the box shows no row the list's cursor still stands
-  // on row 0, unmarked, and nothing visible was picked. The list reads
-  // these keys before they are pressed, as shortcuts are.
+  // marked: nothing visible was picked otherwise. The list reads these keys
+  // before they are pressed, as shortcuts are. A key that moves the cursor
+  // marks a row first, from the top (End from the bottom): moved on from
+  // the unmarked row 0 it would skip the first row, and with one row move
+  // nowhere.
   bool ListKey(QEvent* event) {
-    if (event->type() != QEvent::ShortcutOverride) return false;
+    if (event->type() != QEvent::ShortcutOverride && event->type() != QEvent::KeyPress) return false;
     auto* key = static_cast<QKeyEvent*>(event);
-    const bool closes = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter || key->key() == Qt::Key_F4 ||
-                        (key->key() == Qt::Key_Down && (key->modifiers() & Qt::AltModifier));
-    if (!closes) return false;
-    const QAbstractItemView* view = box_->view();
+    QAbstractItemView* view = box_->view();
     const QModelIndex cursor = view->currentIndex();
     if (cursor.isValid() && view->selectionModel()->isSelected(cursor)) return false;
+    const bool alt = key->modifiers() & Qt::AltModifier;
+    if (event->type() == QEvent::KeyPress) {
+      int row = -1;
+      switch (key->key()) {
+        case Qt::Key_Down:
+        case Qt::Key_Up:
+        case Qt::Key_PageDown:
+        case Qt::Key_PageUp:
+        case Qt::Key_Home:
+          row = 0;
+          break;
+        case Qt::Key_End:
+          row = view->model()->rowCount(box_->rootModelIndex()) - 1;
+          break;
+        default:
+          break;
+      }
+      if (alt || row < 0) return false;
+      view->selectionModel()->setCurrentIndex(
+          view->model()->index(row, box_->modelColumn(), box_->rootModelIndex()),
+          QItemSelectionModel::ClearAndSelect);
+      return true;
+    }
+    const bool closes = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter || key->key() == Qt::Key_F4 ||
+                        (key->key() == Qt::Key_Down && alt);
+    if (!closes) return false;
     key->accept();
     box_->hidePopup();
     return true;
@@ -301,10 +365,9 @@ class ComboRule : public QObject {
     if (ListOpen()) return false;
     const int shown = box_->currentIndex();
     if (!box_->isEnabled() || box_->isHidden()) {
-      // The program took the box away while the user was typing, as when a
-      // click on a switch shows a record that has no use for it: the focus
-      // leaves on its way to that record, and the typing belonged to the
-      // record shown before.
+      // The program took the box away while the user was typing (a transfer
+      // locks the form): the typing was never finished, and what the box
+      // stands for may have changed under it.
       ChooseRow(box_, shown);
       return false;
     }

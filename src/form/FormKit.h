@@ -13,8 +13,8 @@
 //   kit places the child relative to its frame.
 // - Repeated controls are rows made in a loop; RowName gives them names that
 //   live for the whole run.
-// - Combo boxes ignore the wheel unless focused; lists always scroll with
-//   it (FormControls.h).
+// - Combo boxes ignore the wheel unless focused (on a form that scrolls,
+//   always); lists always scroll with it (FormControls.h).
 // - Editable combo boxes: BindTypedText. Title fields: BindEditedText.
 
 #include <QHash>
@@ -101,8 +101,10 @@ void ChainTabOrder(const FormIndex& index, const std::vector<const char*>& names
 
 // Runs `handler` when the user chooses a row of `box` that it does not show
 // already: a row picked from its list (at once), or typed text that names a
-// row (RowMatch.h) when the user has finished typing (Return, or the focus
-// leaves the box): judging every keystroke would snap the text to a row
+// row (RowMatch.h) when the user has finished typing (Return, the focus
+// leaving the box, or a press of the mouse anywhere else in its window, which
+// finishes the typing before it acts): judging every keystroke would snap the
+// text to a row
 // before the user could finish typing. Where the box shows no row, every
 // row chosen is new. Nothing else runs it:
 // - picking the row shown, or typing text that names it, only shows that
@@ -114,9 +116,11 @@ void ChainTabOrder(const FormIndex& index, const std::vector<const char*>& names
 //   names (the row shown when it names none). The list closes by a pick,
 //   judged as above, or by nothing (Escape, a click outside it), which drops
 //   the typing as Escape does; Return, Enter, F4 and Alt+Down pick the
-//   marked row, and nothing where the list marks none;
+//   marked row, and nothing where the list marks none. In a list that marks
+//   no row, the first key that moves its cursor marks one: Down, Up,
+//   PageDown, PageUp and Home the first row, End the last;
 // - typing in a box that the program disables or hides before the user
-//   finished it (a record shown by a click that takes no focus);
+//   finished it;
 // - rows and texts that the program sets.
 // When `handler` runs, the box shows the chosen row and its text. The
 // handler runs in `context`, and never after it dies.

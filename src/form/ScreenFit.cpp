@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QEvent>
+#include <QFocusEvent>
 #include <QFrame>
 #include <QMargins>
 #include <QScreen>
@@ -14,6 +15,9 @@
 #include <QWindow>
 
 namespace {
+
+// Marks the form of a window that scrolls it.
+const char* const kScrolledForm = "scrolledForm";
 
 QSize& OverriddenSize() {
   static QSize size;
@@ -67,20 +71,28 @@ void ShowWhole(QScrollArea* view, QWidget* control) {
   view->ensureVisible(area.center().x(), area.center().y(), area.width() / 2 + kRoom, area.height() / 2 + kRoom);
 }
 
-// Brings the control that takes the focus into view. One that takes it from a
+// Brings the control the focus moves to into view. One that takes it from a
 // press of the mouse waits for the button to come up: moved under the pointer
 // before then, it would not get the release, and a button so pressed would
-// not act.
+// not act. The focus that comes back to a control when its window becomes
+// active again, or when a list or a box closes, moves nothing: the page
+// would jump away from where the user scrolled it, and under the pointer
+// a control the user never aimed at. A key pressed on the focused control
+// does bring it into view: the user sees what the key changes.
 class FocusInView : public QObject {
  public:
-  explicit FocusInView(QScrollArea* view) : QObject(view), view_(view) {
-    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) { Show(now); });
-  }
+  explicit FocusInView(QScrollArea* view) : QObject(view), view_(view) { qApp->installEventFilter(this); }
 
  protected:
-  bool eventFilter(QObject*, QEvent* event) override {
-    if (event->type() == QEvent::MouseButtonRelease && QGuiApplication::mouseButtons() == Qt::NoButton) {
-      qApp->removeEventFilter(this);
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::FocusIn && watched->isWidgetType()) {
+      const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+      if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
+        Show(static_cast<QWidget*>(watched));
+    } else if (event->type() == QEvent::KeyPress && watched == QApplication::focusWidget()) {
+      Show(static_cast<QWidget*>(watched));
+    } else if (waiting_ && event->type() == QEvent::MouseButtonRelease &&
+               QGuiApplication::mouseButtons() == Qt::NoButton) {
       waiting_ = false;
       // Once the release has reached the control; a list the click opened
       // (a combo box's) stays where it opened.
@@ -94,12 +106,10 @@ class FocusInView : public QObject {
  private:
   void Show(QWidget* control) {
     if (control == nullptr || view_->widget() == nullptr || !view_->widget()->isAncestorOf(control)) return;
-    if (QGuiApplication::mouseButtons() == Qt::NoButton) {
+    if (QGuiApplication::mouseButtons() == Qt::NoButton)
       ShowWhole(view_, control);
-    } else if (!waiting_) {
+    else
       waiting_ = true;
-      qApp->installEventFilter(this);
-    }
   }
 
   QScrollArea* view_;
@@ -169,6 +179,7 @@ QScrollArea* FitFormToScreen(QWidget* window, QWidget* form) {
   view->setFocusPolicy(Qt::NoFocus);
   view->setWidgetResizable(false);
   view->setWidget(form);
+  form->setProperty(kScrolledForm, true);
   auto* layout = new QVBoxLayout(window);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->addWidget(view);
@@ -176,4 +187,14 @@ QScrollArea* FitFormToScreen(QWidget* window, QWidget* form) {
   new FrameRefit(window, view);
   new FocusInView(view);
   return view;
+}
+
+bool WheelScrollsItsForm(const QWidget* control) {
+  for (const QWidget* w = control->parentWidget(); w != nullptr && !w->isWindow(); w = w->parentWidget()) {
+    if (!w->property(kScrolledForm).toBool()) continue;
+    // The form's parent is the view's viewport.
+    const auto* view = qobject_cast<const QScrollArea*>(w->parentWidget()->parentWidget());
+    return view != nullptr && view->verticalScrollBar()->maximum() > 0;
+  }
+  return false;
 }

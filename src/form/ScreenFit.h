@@ -39,8 +39,15 @@ QWidget* MakeForm(QWidget* window, QSize size);
 // `form` is the only content of `window`, a child at 0, 0 of its final size.
 // Where it does not fit the screen, this moves it into a scrolled view that
 // fills the window, sizes the window to fit (a fixed-size window stays fixed
-// at its new size, a resizable one grows no larger than fits) and brings the
-// control that takes the keyboard focus into view; once the window shows
-// with a frame, that frame decides the size again.
+// at its new size, a resizable one grows no larger than fits) and brings into
+// view the control the keyboard focus moves to or a key is pressed on (not
+// one the focus comes back to as the window becomes active again or a list
+// closes); once the window shows with a frame, that frame decides the size
+// again.
 // Returns the view, or nullptr where the form fits and nothing changed.
 QScrollArea* FitFormToScreen(QWidget* window, QWidget* form);
+
+// Whether the wheel over `control` scrolls the form it lies on: the form
+// lies in a view that FitFormToScreen made for it, and the view has room to
+// scroll up and down.
+bool WheelScrollsItsForm(const QWidget* control);

@@ -2,7 +2,8 @@
 // through the gestures that choose nothing (opening the list after typing
 // among them) and the gestures that choose the next row: the first leave every byte and every box as they were, the
 // second store what picking that row from the list stores. Typing left
-// unfinished when a click shows another switch stores into neither switch.
+// unfinished when a click shows another switch stores into the switch it was
+// typed for alone.
 
 #include <QApplication>
 #include <QComboBox>
@@ -276,9 +277,11 @@ TEST_F(ComboSweep, KeysAndTheFocusedWheelStoreTheRowMovedTo) {
   }
 }
 
-// Typing left unfinished when the user shows another record stores nothing
-// into either record, also where the new record disables the box.
-TEST_F(ComboSweep, TypingLeftWhenAnotherRecordIsShownStoresNothing) {
+// Typing left unfinished when a click on another switch (which takes no
+// focus) shows it is finished by that click before it acts: it stores into
+// the switch it was typed for what Return would have stored there, and into
+// the switch shown next nothing, also where that switch disables the box.
+TEST_F(ComboSweep, TypingLeftWhenAnotherRecordIsShownStoresIntoTheRecordTypedFor) {
   struct Case {
     int from, to;
     const char* box;
@@ -287,36 +290,45 @@ TEST_F(ComboSweep, TypingLeftWhenAnotherRecordIsShownStoresNothing) {
   const Case cases[] = {
       {1, 9, "ComboBox2", "red"},  {1, 5, "ComboBox24", "9"}, {1, 5, "ComboBox15", "cc"},
       {6, 1, "ComboBox7", "loop2"}, {1, 6, "ComboBox3", "preset 3"}, {6, 9, "ComboBox11", "normal"},
-      {1, 2, "ComboBox1", "tap"},
+      {1, 2, "ComboBox1", "tap"}, {1, 2, "ComboBox2", "purple"},
   };
   Page_Switch* page = main->Page_Switch1();
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.box) + " " + c.typed + " to " + std::to_string(c.to));
-    Reset();
-    main->Btn_Switch()->click();
-    QTest::mouseClick(page->Control<Oval>("Sw" + QString::number(c.from)), Qt::LeftButton);
     QComboBox* box = page->Control<QComboBox>(QString::fromLatin1(c.box));
-    ASSERT_TRUE(box->isEnabled());
+    const auto typeOnSwitch = [&] {
+      Reset();
+      main->Btn_Switch()->click();
+      QTest::mouseClick(page->Control<Oval>("Sw" + QString::number(c.from)), Qt::LeftButton);
+      ASSERT_TRUE(box->isEnabled());
+      box->setFocus();
+      box->lineEdit()->selectAll();
+      QTest::keyClicks(box->lineEdit(), QString::fromLatin1(c.typed));
+    };
+    Reset();
     const std::vector<Byte> before = MemoryImages::Snapshot();
-    box->setFocus();
-    box->lineEdit()->selectAll();
-    QTest::keyClicks(box->lineEdit(), QString::fromLatin1(c.typed));
+    typeOnSwitch();
+    QTest::keyClick(box->lineEdit(), Qt::Key_Return);
+    const std::vector<Byte> returned = MemoryImages::Snapshot();
+    EXPECT_FALSE(returned == before);  // the case stores something
+    typeOnSwitch();
     QTest::mouseClick(page->Control<Oval>("Sw" + QString::number(c.to)), Qt::LeftButton);
     Leave();
     const std::vector<Byte> after = MemoryImages::Snapshot();
-    EXPECT_TRUE(after == before) << MemoryImages::FirstDifference(before, after);
+    EXPECT_TRUE(after == returned) << MemoryImages::FirstDifference(returned, after);
   }
 }
 }  // namespace
 
 namespace {
-// A click in the preset list or on another MIDI tab takes the focus first:
-// typing finished that way stores into the slot it was typed for, and only
-// there.
+// A click in the preset list or on another MIDI tab takes the focus first,
+// a click on the PRESET button of the page shown takes none: typing finished
+// either way stores into the slot it was typed for, and only there.
 TEST_F(ComboSweep, TypingFinishedByShowingAnotherPresetStoresIntoTheOneTyped) {
   Page_Preset* page = main->Page_Preset1();
-  for (bool byTab : {false, true}) {
-    SCOPED_TRACE(byTab ? "tab" : "list");
+  enum Click { List, Tab, PageButton };
+  for (const Click click : {List, Tab, PageButton}) {
+    SCOPED_TRACE(click == List ? "list" : click == Tab ? "tab" : "page button");
     Reset();
     main->Btn_Preset()->click();
     ClickRow(page->LB_PresetList(), 5);
@@ -330,10 +342,12 @@ TEST_F(ComboSweep, TypingFinishedByShowingAnotherPresetStoresIntoTheOneTyped) {
     kind->setFocus();
     kind->lineEdit()->selectAll();
     QTest::keyClicks(kind->lineEdit(), "cc");
-    if (byTab)
+    if (click == Tab)
       QTest::mouseClick(page->Btn_Midi(2), Qt::LeftButton);
-    else
+    else if (click == List)
       ClickRow(page->LB_PresetList(), 6);
+    else
+      QTest::mouseClick(main->Btn_Preset(), Qt::LeftButton);
     EXPECT_TRUE(Module1.DataPreset == expected);
   }
 }

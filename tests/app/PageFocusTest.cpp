@@ -18,6 +18,7 @@
 
 #include "connect/Page_Connect.h"
 #include "form/ScreenFit.h"
+#include "form/WindowFocus.h"
 #include "global/Page_Global.h"
 #include "model/Module1.h"
 #include "preset/Page_Preset.h"
@@ -25,6 +26,7 @@
 #include "support/AppFixture.h"
 #include "support/MemoryImages.h"
 #include "support/ScriptedPrompts.h"
+#include "support/WindowActivation.h"
 #include "switch/Page_Switch.h"
 
 namespace {
@@ -84,9 +86,8 @@ class PageFocus : public AppFixture {
     main->show();
     main->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(main));
-    // Activation gave the Connect page's first control the focus; every
-    // page starts alike here, never focused.
-    QApplication::focusWidget()->clearFocus();
+    // The window's first activation focuses no control.
+    ASSERT_TRUE(NoControlHolds());
     main->Page_Connect1()->Btn_New->click();
   }
 
@@ -105,6 +106,12 @@ class PageFocus : public AppFixture {
          global->findChild<QComboBox*>(QStringLiteral("CB_PcOffset"))},
         {"connect", main->Btn_Option(), connect, connect->Btn_Save, connect->PMenu_MidiIn},
     };
+  }
+
+  // Keys reach no control: the window holds them itself, or nothing does.
+  bool NoControlHolds() const {
+    QWidget* focus = QApplication::focusWidget();
+    return (focus == nullptr || focus == main) && FocusedControl(main) == nullptr;
   }
 
   // Tabs until `control` has the focus; false when Tab never reaches it.
@@ -138,7 +145,7 @@ TEST_F(PageFocus, KeysAfterASwitchReachOnlyThePageShownAndEachPageGetsItsFocusBa
       const std::string shown = Shown(a.page);
 
       QTest::mouseClick(b.button, Qt::LeftButton);
-      EXPECT_EQ(QApplication::focusWidget(), nullptr);
+      EXPECT_TRUE(NoControlHolds());
       KeySpy spy;
       for (Qt::Key key : {Qt::Key_Space, Qt::Key_Return, Qt::Key_Down}) Press(key);
       for (QWidget* w : spy.reached) {
@@ -166,6 +173,41 @@ TEST_F(PageFocus, KeysAfterASwitchReachOnlyThePageShownAndEachPageGetsItsFocusBa
     }
 }
 
+// The window active again (back from another program, a question box
+// answered, the data window closed) gives no control the focus that none
+// had: keys pressed then change nothing on any page, and the next Tab
+// enters the page at its first control. A control the user focused keeps
+// the focus through it all.
+TEST_F(PageFocus, AWindowActiveAgainFocusesNoControlThatNoneHad) {
+  for (const Reactivation how : AllReactivations()) {
+    for (std::size_t i = 0; i < Pages().size(); ++i) {
+      TearDown();
+      SetUp();
+      const Page page = Pages()[i];
+      SCOPED_TRACE(NameOf(how) + ", " + page.name);
+      QTest::mouseClick(page.button, Qt::LeftButton);
+      ASSERT_TRUE(NoControlHolds());
+      const std::vector<Byte> memory = MemoryImages::Snapshot();
+      const std::string shown = Shown(page.page);
+
+      ASSERT_TRUE(Reactivate(main, how));
+      EXPECT_TRUE(NoControlHolds());
+      KeySpy spy;
+      for (Qt::Key key : {Qt::Key_Space, Qt::Key_Return, Qt::Key_Up, Qt::Key_Down, Qt::Key_Q}) Press(key);
+      for (QWidget* w : spy.reached) EXPECT_EQ(w, main) << w->objectName().toStdString();
+      EXPECT_TRUE(MemoryImages::Snapshot() == memory) << MemoryImages::FirstDifference(memory, MemoryImages::Snapshot());
+      EXPECT_EQ(Shown(page.page), shown);
+      EXPECT_TRUE(prompts.fileTypes.isEmpty() && prompts.confirms.isEmpty() && prompts.messages.isEmpty());
+      Press(Qt::Key_Tab);
+      EXPECT_TRUE(Holds(page.first));
+
+      ASSERT_TRUE(TabTo(page.acting));
+      ASSERT_TRUE(Reactivate(main, how));
+      EXPECT_TRUE(Holds(page.acting));
+    }
+  }
+}
+
 // Tab and Backtab enter the page shown from no focus and go round its
 // controls alone, on a screen where the form fits and on one lower than the
 // form, where the form scrolls in a view of its own that is no stop.
@@ -183,7 +225,7 @@ TEST_F(PageFocus, TabAndBacktabGoRoundThePageShownAlone) {
       QTest::mouseClick(p.button, Qt::LeftButton);
       for (Qt::Key key : {Qt::Key_Tab, Qt::Key_Backtab}) {
         SCOPED_TRACE(key == Qt::Key_Tab ? "Tab" : "Backtab");
-        if (QWidget* focus = QApplication::focusWidget()) focus->clearFocus();
+        FocusNoControl(main);
         Press(key);
         QWidget* entered = QApplication::focusWidget();
         if (key == Qt::Key_Tab) {
@@ -235,9 +277,10 @@ TEST_F(PageFocus, AfterSaveOrOpenASwitchAndASpaceOpenNoDialog) {
 }
 
 // Qt hands the focus of a control taken away to the next control in the
-// chain, where a key the user meant for the one taken away would act.
+// chain, where a key the user meant for the one taken away would act; and
+// where that happens while another window is active, it gives the focus to
+// the first control of the page once the window is active again.
 TEST_F(PageFocus, AControlDisabledOrHiddenWithTheFocusGivesItUp) {
-  Page_Connect* connect = main->Page_Connect1();
   const struct {
     const char* what;
     void (*takeAway)(QWidget*);
@@ -247,17 +290,31 @@ TEST_F(PageFocus, AControlDisabledOrHiddenWithTheFocusGivesItUp) {
       {"frame disabled", [](QWidget* w) { w->parentWidget()->setEnabled(false); }},
       {"frame hidden", [](QWidget* w) { w->parentWidget()->hide(); }},
   };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.what);
-    TearDown();
-    SetUp();
-    connect = main->Page_Connect1();
-    ASSERT_NE(connect->Btn_Save->parentWidget(), connect);
-    ASSERT_TRUE(TabTo(connect->Btn_Save));
-    c.takeAway(connect->Btn_Save);
-    EXPECT_EQ(QApplication::focusWidget(), nullptr);
-    Press(Qt::Key_Space);
-    EXPECT_TRUE(prompts.fileTypes.isEmpty());
+  for (const bool away : {false, true}) {
+    for (const auto& c : cases) {
+      SCOPED_TRACE(std::string(c.what) + (away ? ", another window active" : ""));
+      TearDown();
+      SetUp();
+      Page_Connect* connect = main->Page_Connect1();
+      ASSERT_NE(connect->Btn_Save->parentWidget(), connect);
+      ASSERT_TRUE(TabTo(connect->Btn_Save));
+      QWidget other;
+      if (away) {
+        other.show();
+        other.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
+      }
+      c.takeAway(connect->Btn_Save);
+      if (away) {
+        main->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(main));
+      }
+      EXPECT_TRUE(NoControlHolds());
+      Press(Qt::Key_Space);
+      Press(Qt::Key_Return);
+      EXPECT_TRUE(prompts.fileTypes.isEmpty());
+      EXPECT_TRUE(prompts.confirms.isEmpty());
+    }
   }
 }
 

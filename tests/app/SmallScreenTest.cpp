@@ -2,9 +2,12 @@
 // are lower than its form: every control of every page can still be reached.
 
 #include <QComboBox>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -19,6 +22,7 @@
 #include "support/AppFixture.h"
 #include "support/MemoryImages.h"
 #include "support/PageGestures.h"
+#include "support/WindowActivation.h"
 #include "switch/Page_Switch.h"
 
 namespace {
@@ -153,6 +157,99 @@ TEST_F(SmallScreen, TheWheelOverAnUnfocusedBoxScrollsThePage) {
     EXPECT_FALSE(c.box->hasFocus());
   }
   EXPECT_TRUE(MemoryImages::Snapshot() == before);
+}
+
+// A box the user focused and then scrolled away from stays where it is when
+// the window becomes active again: the page does not jump back to it, which
+// would also put another control under the pointer.
+TEST_F(SmallScreen, AWindowActiveAgainLeavesThePageWhereTheUserScrolledIt) {
+  Open(QSize(1280, 720));
+  QScrollBar* bar = View()->verticalScrollBar();
+  QComboBox* box = main->Page_Global1()->findChild<QComboBox*>(QStringLiteral("CB_PauseCh"));
+  ASSERT_NE(box, nullptr);
+  main->Btn_Global()->click();
+  for (const Reactivation how : AllReactivations()) {
+    SCOPED_TRACE(NameOf(how));
+    bar->setValue(bar->maximum());
+    QTest::mouseClick(box->lineEdit(), Qt::LeftButton);
+    QCoreApplication::processEvents();  // the click is done
+    QTest::keyClick(box->lineEdit(), Qt::Key_Escape);
+    ASSERT_TRUE(box->lineEdit()->hasFocus());
+    ASSERT_TRUE(InView(box));
+    bar->setValue(0);
+    ASSERT_FALSE(InView(box));
+    ASSERT_TRUE(Reactivate(main, how));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(bar->value(), 0);
+    EXPECT_TRUE(box->lineEdit()->hasFocus());
+  }
+  // A key on the box brings it into view, where the user sees what it does.
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+  EXPECT_TRUE(InView(box));
+  // The focus moved by the user brings its control into view.
+  bar->setValue(0);
+  QTest::keyClick(box->lineEdit(), Qt::Key_Backtab);
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+  EXPECT_TRUE(box->lineEdit()->hasFocus());
+  EXPECT_TRUE(InView(box));
+}
+
+// A box's list that closes gives the focus back to the box, and moves the
+// page no more than a window that becomes active again: a box only half in
+// view, clicked open and closed, stays where the user sees it.
+TEST_F(SmallScreen, AListThatClosesLeavesThePageWhereItIs) {
+  Open(QSize(1280, 720));
+  QScrollBar* bar = View()->verticalScrollBar();
+  QComboBox* box = main->Page_Global1()->findChild<QComboBox*>(QStringLiteral("CB_PauseCh"));
+  ASSERT_NE(box, nullptr);
+  main->Btn_Global()->click();
+  // The box's lower half below the view's edge.
+  const int boxBottom = box->mapTo(View()->widget(), QPoint(0, box->height())).y();
+  bar->setValue(boxBottom - View()->viewport()->height() - box->height() / 2);
+  ASSERT_FALSE(InView(box));
+  const int scrolled = bar->value();
+  ASSERT_GT(scrolled, 0);
+  QStyleOptionComboBox option;
+  option.initFrom(box);
+  option.editable = true;
+  option.subControls = QStyle::SC_All;
+  const QRect arrow = box->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxArrow, box);
+  QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(arrow.center().x(), arrow.top() + 2));
+  QCoreApplication::processEvents();
+  ASSERT_TRUE(box->view()->isVisible());
+  EXPECT_EQ(bar->value(), scrolled);
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+  QCoreApplication::processEvents();
+  ASSERT_FALSE(box->view()->isVisible());
+  EXPECT_TRUE(box->hasFocus());
+  EXPECT_EQ(bar->value(), scrolled);
+}
+
+// On a page that scrolls, the wheel over a box the user has just set
+// scrolls the page and leaves the box as it is; the arrow keys still step
+// it.
+TEST_F(SmallScreen, TheWheelOverAFocusedBoxScrollsThePage) {
+  Open(QSize(1280, 720));
+  QScrollBar* bar = View()->verticalScrollBar();
+  QComboBox* box = main->Page_Global1()->findChild<QComboBox*>(QStringLiteral("CB_MidiInCh"));
+  ASSERT_NE(box, nullptr);
+  main->Btn_Global()->click();
+  bar->setValue(0);
+  ASSERT_TRUE(InView(box));
+  QTest::mouseClick(box->lineEdit(), Qt::LeftButton);
+  QTest::keyClick(box->lineEdit(), Qt::Key_Escape);
+  ASSERT_TRUE(box->lineEdit()->hasFocus());
+  const std::vector<Byte> before = MemoryImages::Snapshot();
+  const int row = box->currentIndex();
+  for (int notch = 0; notch < 5; ++notch) SystemWheel(box, 1);
+  EXPECT_GT(bar->value(), 0);
+  EXPECT_EQ(box->currentIndex(), row);
+  EXPECT_TRUE(MemoryImages::Snapshot() == before);
+  EXPECT_TRUE(box->lineEdit()->hasFocus());
+  bar->setValue(0);
+  QTest::keyClick(box->lineEdit(), Qt::Key_Down);
+  EXPECT_EQ(box->currentIndex(), row + 1);
+  EXPECT_FALSE(MemoryImages::Snapshot() == before);
 }
 
 }  // namespace

@@ -10,6 +10,8 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "connect/Page_Connect.h"
 #include "link/MidiPorts.h"
 #include "support/AppFixture.h"
@@ -134,11 +136,49 @@ TEST_F(PortsFixture, AnOpenMenuThatMarksNoPortChoosesNone) {
   }
   OpenList(menu, ListOpening::AltDown);
   PressKey(Qt::Key_Down);
+  PressKey(Qt::Key_Down);
   ASSERT_EQ(HighlightedRow(menu), 1);
   PressKey(Qt::Key_Return);
   EXPECT_EQ(menu->currentIndex(), 1);
   EXPECT_EQ(Module1.IdMidiIn, 2);
   EXPECT_FALSE(menu->isEnabled());
+}
+
+// With the list of a menu that shows no port open, the first key that moves
+// its cursor marks a port (End the last, the others the first), and Return
+// chooses it: with one interface, Down then Return chooses it.
+TEST_F(PortsFixture, TheKeysMarkAPortInAnOpenMenuThatShowsNone) {
+  const struct {
+    Qt::Key key;
+    int twoPorts;  // the row marked of two ports; of one, always 0
+  } cases[] = {{Qt::Key_Down, 0}, {Qt::Key_Up, 0},   {Qt::Key_PageDown, 0},
+               {Qt::Key_PageUp, 0}, {Qt::Key_Home, 0}, {Qt::Key_End, 1}};
+  for (const bool one : {true, false}) {
+    for (const auto& c : cases) {
+      SCOPED_TRACE(std::string(one ? "one port, key " : "two ports, key ") + std::to_string(c.key));
+      TearDown();
+      devices = {MidiDeviceInfo{"USB MIDI In", true, false}};
+      if (!one) devices.push_back(MidiDeviceInfo{"TAVRIN", true, true});
+      SetUp();
+      main->show();
+      main->activateWindow();
+      ASSERT_TRUE(QTest::qWaitForWindowActive(main));
+      Search();
+      QComboBox* menu = page->PMenu_MidiIn;
+      ASSERT_EQ(menu->count(), one ? 1 : 2);
+      OpenList(menu, ListOpening::ArrowClick);
+      ASSERT_TRUE(ListShown(menu));
+      PressKey(c.key);
+      const int row = one ? 0 : c.twoPorts;
+      EXPECT_EQ(HighlightedRow(menu), row);
+      EXPECT_TRUE(menu->isEnabled());
+      PressKey(Qt::Key_Return);
+      EXPECT_FALSE(ListShown(menu));
+      EXPECT_EQ(menu->currentIndex(), row);
+      EXPECT_EQ(Module1.IdMidiIn, row);  // the devices' ids are their rows here
+      EXPECT_FALSE(menu->isEnabled());
+    }
+  }
 }
 
 TEST_F(PortsFixture, SearchAfterAConnectionEndsTheConnectedState) {

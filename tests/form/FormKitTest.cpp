@@ -17,6 +17,7 @@
 #include <QWheelEvent>
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <utility>
@@ -413,9 +414,8 @@ TEST_F(TypedTextTest, TypingLeftUnfinishedIsDroppedWhenTheProgramShowsARow) {
   EXPECT_TRUE(seen.isEmpty());
 }
 
-// A record shown by a click that takes no focus (a switch) may disable or
-// hide the box being typed into: the focus then leaves it on the way to the
-// new record, and the typing, meant for the record before, stores nothing.
+// The program may disable or hide the box being typed into (a transfer
+// locks the form): the focus then leaves it, and the typing stores nothing.
 TEST_F(TypedTextTest, TypingInABoxTheProgramTakesAwayIsDropped) {
   for (bool hide : {false, true}) {
     SCOPED_TRACE(hide ? "hidden" : "disabled");
@@ -542,6 +542,120 @@ TEST_F(TypedTextTest, AListThatMarksNoRowPicksNothing) {
   ASSERT_EQ(seen.size(), 1);
   EXPECT_EQ(seen[0], box->itemText(marked));
   EXPECT_EQ(box->currentIndex(), marked);
+}
+
+// In a list that marks no row, the first key that moves its cursor marks a
+// row: the first, or the last for End. Moved on from the unmarked row 0 the
+// cursor would skip the first row, and with one row go nowhere.
+TEST_F(TypedTextTest, TheFirstKeyThatMovesTheCursorOfAnUnmarkedListMarksARow) {
+  const struct {
+    Qt::Key key;
+    int marked;  // of three rows; of one row, always 0
+  } cases[] = {{Qt::Key_Down, 0}, {Qt::Key_Up, 0},   {Qt::Key_PageDown, 0},
+               {Qt::Key_PageUp, 0}, {Qt::Key_Home, 0}, {Qt::Key_End, 2}};
+  for (const int rows : {3, 1}) {
+    if (rows == 1) {
+      const QSignalBlocker quiet(box);
+      box->removeItem(2);
+      box->removeItem(1);
+    }
+    for (const auto& c : cases) {
+      SCOPED_TRACE(std::to_string(rows) + " rows, key " + std::to_string(c.key));
+      const int marked = rows == 1 ? 0 : c.marked;
+      seen.clear();
+      ChooseRow(box, -1);
+      OpenList(box, ListOpening::ArrowClick);
+      ASSERT_TRUE(ListShown(box));
+      ASSERT_EQ(HighlightedRow(box), -1);
+      PressKey(c.key);
+      EXPECT_EQ(HighlightedRow(box), marked);
+      EXPECT_TRUE(ListShown(box));
+      EXPECT_TRUE(seen.isEmpty());
+      PressKey(Qt::Key_Return);
+      EXPECT_FALSE(ListShown(box));
+      ExpectChosen(marked, -1, box->itemText(marked).toLatin1().constData());
+    }
+  }
+  // Once a row is marked the keys move on from it as usual.
+  const QSignalBlocker quiet(box);
+  box->addItems({"    040", "    120"});
+  seen.clear();
+  ChooseRow(box, -1);
+  OpenList(box, ListOpening::F4);
+  PressKey(Qt::Key_Down);
+  PressKey(Qt::Key_Down);
+  EXPECT_EQ(HighlightedRow(box), 1);
+  PressKey(Qt::Key_Escape);
+  EXPECT_TRUE(seen.isEmpty());
+  EXPECT_EQ(box->currentIndex(), -1);
+}
+
+// A press of the mouse elsewhere in the window finishes the typing before it
+// acts, as Return does, also where it takes no focus: a button that shows
+// another record must find the typed row stored into the record shown.
+// Presses on the box itself or in another window do not.
+TEST_F(TypedTextTest, APressElsewhereInTheWindowFinishesTheTypingBeforeItActs) {
+  auto* next = new QPushButton(QStringLiteral("next"), window.get());
+  next->setGeometry(300, 10, 80, 22);
+  next->setFocusPolicy(Qt::NoFocus);
+  next->show();
+  QStringList seenByNext;
+  QObject::connect(next, &QPushButton::pressed, [&] {
+    seenByNext = seen;
+    ChooseRow(box, 0);  // the next record shows its own row
+  });
+  QWidget other;
+  other.resize(100, 100);
+  other.show();
+
+  const struct {
+    const char* what;
+    std::function<void()> press;
+    bool finishes;
+  } cases[] = {
+      {"a button that takes no focus", [&] { QTest::mouseClick(next, Qt::LeftButton); }, true},
+      {"the form's background", [&] { QTest::mouseClick(window.get(), Qt::LeftButton, {}, QPoint(500, 350)); },
+       true},
+      {"the box's text", [&] { QTest::mouseClick(box->lineEdit(), Qt::LeftButton); }, false},
+      {"another window", [&] { QTest::mouseClick(&other, Qt::LeftButton); }, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    seen.clear();
+    seenByNext.clear();
+    ChooseRow(box, 1);
+    box->setFocus();
+    box->lineEdit()->selectAll();
+    QTest::keyClicks(box->lineEdit(), "120");
+    c.press();
+    if (c.finishes) {
+      ASSERT_EQ(seen.size(), 1);
+      EXPECT_EQ(seen[0], "    120");
+    } else {
+      EXPECT_TRUE(seen.isEmpty());
+      EXPECT_EQ(box->currentText(), "120");  // still typing
+      EXPECT_TRUE(box->lineEdit()->isModified());
+    }
+  }
+  // The button acted after the typing was stored, on the record it showed.
+  seen.clear();
+  ChooseRow(box, 1);
+  box->setFocus();
+  box->lineEdit()->selectAll();
+  QTest::keyClicks(box->lineEdit(), "120");
+  QTest::mouseClick(next, Qt::LeftButton);
+  EXPECT_EQ(seenByNext, QStringList({"    120"}));
+  EXPECT_EQ(box->currentIndex(), 0);
+  // Typing that names the row shown, or none, still stores nothing.
+  for (const char* typed : {"040", "nothing"}) {
+    seen.clear();
+    ChooseRow(box, 1);
+    box->lineEdit()->selectAll();
+    QTest::keyClicks(box->lineEdit(), typed);
+    QTest::mouseClick(window.get(), Qt::LeftButton, {}, QPoint(500, 350));
+    EXPECT_TRUE(seen.isEmpty()) << typed;
+    EXPECT_EQ(box->currentText(), "    040");
+  }
 }
 
 // ---- Edited text of title fields.

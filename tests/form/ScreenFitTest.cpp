@@ -183,33 +183,57 @@ TEST_F(ScreenFit, TheViewTakesNoFocus) {
   }
 }
 
-// The wheel over the form scrolls it, also over a combo box without the focus,
-// which keeps its row; a focused box takes the wheel, and a list scrolls
-// itself.
-TEST_F(ScreenFit, TheWheelScrollsTheFormButLeavesBoxesAndListsTheirOwn) {
+// The wheel over the form scrolls it, also over a combo box, which keeps its
+// row whether it has the focus or not: a user who has just set a box and
+// scrolls on would set it again unseen. A list scrolls itself; the arrow
+// keys still step a focused box.
+TEST_F(ScreenFit, TheWheelScrollsTheFormOverBoxesAndLeavesListsTheirOwn) {
   QScrollArea* view = Build(QSize(500, 250));
   ASSERT_NE(view, nullptr);
   Show();
   QScrollBar* page = view->verticalScrollBar();
   ASSERT_GT(page->maximum(), 0);
-  top->setFocus();
-
-  SystemWheel(box, 1);
-  EXPECT_GT(page->value(), 0);
-  EXPECT_EQ(box->currentIndex(), 1);
-  SystemWheel(box, -1);
-  EXPECT_EQ(page->value(), 0);
-  EXPECT_EQ(box->currentIndex(), 1);
+  for (const bool focused : {false, true}) {
+    SCOPED_TRACE(focused ? "focused box" : "unfocused box");
+    page->setValue(0);
+    if (focused)
+      box->setFocus(Qt::MouseFocusReason);
+    else
+      top->setFocus();
+    SystemWheel(box, 1);
+    EXPECT_GT(page->value(), 0);
+    EXPECT_EQ(box->currentIndex(), 1);
+    SystemWheel(box, -1);
+    EXPECT_EQ(page->value(), 0);
+    EXPECT_EQ(box->currentIndex(), 1);
+    EXPECT_EQ(box->hasFocus(), focused);
+  }
 
   SystemWheel(list->viewport(), 1);
   EXPECT_GT(list->verticalScrollBar()->value(), 0);
   EXPECT_EQ(page->value(), 0);
 
-  box->setFocus();
-  const int shown = page->value();
-  SystemWheel(box, 1);
+  QTest::keyClick(box, Qt::Key_Down);
   EXPECT_EQ(box->currentIndex(), 2);
-  EXPECT_EQ(page->value(), shown);
+}
+
+// Where the form fits its window, or scrolls only sideways (a screen
+// narrower than the form but high enough), the wheel scrolls nothing, and the
+// box the user focused takes it; one without the focus still ignores it.
+TEST_F(ScreenFit, WhereTheWheelScrollsNothingAFocusedBoxTakesIt) {
+  for (const QSize screen : {QSize(1366, 768), QSize(350, 1000)}) {
+    SCOPED_TRACE(QStringLiteral("%1 x %2").arg(screen.width()).arg(screen.height()).toStdString());
+    QScrollArea* view = Build(screen);
+    Show();
+    ASSERT_TRUE(view == nullptr || view->verticalScrollBar()->maximum() == 0);
+    top->setFocus();
+    SystemWheel(box, 1);
+    EXPECT_EQ(box->currentIndex(), 1);
+    box->setFocus(Qt::MouseFocusReason);
+    SystemWheel(box, 1);
+    EXPECT_EQ(box->currentIndex(), 2);
+    window.reset();
+  }
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <random>
+#include <utility>
 
 #include "SwitchPageFixture.h"
 #include "form/FormControls.h"
@@ -148,13 +149,28 @@ TEST_F(SwitchEditorPage, UsersGridChoicesStoreIntoTheSlot) {
 }
 
 // Typing left unfinished in a box (no Return yet) when the user clicks an
-// oval, which takes no focus, belongs to the switch it was typed over: once
-// another switch is shown, the focus leaving the box must store nothing into
-// that switch, whose text the box now shows.
-TEST_F(SwitchEditorPage, UnfinishedTypingIsDroppedWhenAnotherSwitchIsShown) {
-  for (const int number : {1, 15}) {  // TYPE clears bytes 1..47; a kind resets its slot
+// oval, which takes no focus, belongs to the switch it was typed over: the
+// click finishes it there, as Return does, before it shows the other switch,
+// and the focus leaving the box later stores nothing into the switch shown.
+TEST_F(SwitchEditorPage, UnfinishedTypingIsStoredIntoItsSwitchWhenAnotherIsShown) {
+  // TYPE clears bytes 1..47; a kind resets its slot.
+  for (const auto& [number, typed] : {std::pair{1, "tap"}, std::pair{15, "cc"}}) {
     SCOPED_TRACE(number);
-    QTest::mouseClick(Sw(1), Qt::LeftButton);
+    const auto first = Module1.DataSwitch[0];
+    const auto typeOverFirst = [&, number = number, typed = typed] {
+      Module1.DataSwitch[0] = first;
+      QTest::mouseClick(Sw(2), Qt::LeftButton);
+      QTest::mouseClick(Sw(1), Qt::LeftButton);
+      Box(number)->setFocus();
+      ASSERT_TRUE(Box(number)->hasFocus());
+      Box(number)->lineEdit()->selectAll();
+      QTest::keyClicks(Box(number)->lineEdit(), typed);
+    };
+    typeOverFirst();
+    QTest::keyClick(Box(number)->lineEdit(), Qt::Key_Return);
+    const auto returned = Module1.DataSwitch[0];
+    EXPECT_NE(returned, first);
+
     Byte* rec = Record(1);
     rec[0] = 1;  // PRESET 4, red, MIDI.1 a CC on channel 3
     rec[1] = 3;
@@ -164,16 +180,15 @@ TEST_F(SwitchEditorPage, UnfinishedTypingIsDroppedWhenAnotherSwitchIsShown) {
     rec[10] = 7;
     rec[11] = 90;
     const auto before = Module1.DataSwitch[1];
-    Box(number)->setFocus();
-    ASSERT_TRUE(Box(number)->hasFocus());
-    Box(number)->lineEdit()->selectAll();
-    QTest::keyClicks(Box(number)->lineEdit(), "  PR");
+    typeOverFirst();
     QTest::mouseClick(Sw(2), Qt::LeftButton);
     ASSERT_EQ(Module1.SwitchSelectedSw, 1);
+    EXPECT_EQ(Module1.DataSwitch[0], returned);
     ASSERT_TRUE(Box(number)->hasFocus());
     SwTitle(3)->setFocus();  // the focus leaves the box
     QApplication::processEvents();
     EXPECT_EQ(Module1.DataSwitch[1], before);
+    Module1.DataSwitch[0] = first;
   }
 }
 
