@@ -13,8 +13,8 @@
 //   kit places the child relative to its frame.
 // - Repeated controls are rows made in a loop; RowName gives them names that
 //   live for the whole run.
-// - Combo boxes ignore the wheel unless focused (on a form that scrolls,
-//   always); lists always scroll with it (FormControls.h).
+// - Combo boxes ignore the wheel unless focused (where the wheel scrolls the
+//   form, always); lists always scroll with it (FormControls.h).
 // - Editable combo boxes: BindTypedText. Title fields: BindEditedText.
 
 #include <QHash>
@@ -104,9 +104,8 @@ void ChainTabOrder(const FormIndex& index, const std::vector<const char*>& names
 // row (RowMatch.h) when the user has finished typing (Return, the focus
 // leaving the box, or a press of the mouse anywhere else in its window, which
 // finishes the typing before it acts): judging every keystroke would snap the
-// text to a row
-// before the user could finish typing. Where the box shows no row, every
-// row chosen is new. Nothing else runs it:
+// text to a row before the user could finish typing. Where the box shows no
+// row, every row chosen is new. Nothing else runs it:
 // - picking the row shown, or typing text that names it, only shows that
 //   row's text again;
 // - typed text that names no row is replaced by the text of the row shown
