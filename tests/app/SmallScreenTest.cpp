@@ -6,8 +6,6 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
-#include <QStyle>
-#include <QStyleOptionComboBox>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -20,6 +18,7 @@
 #include "preset/Page_Preset.h"
 #include "songset/Page_SongSet.h"
 #include "support/AppFixture.h"
+#include "support/ComboActions.h"
 #include "support/MemoryImages.h"
 #include "support/PageGestures.h"
 #include "support/WindowActivation.h"
@@ -48,6 +47,14 @@ class SmallScreen : public AppFixture {
   }
 
   QScrollArea* View() const { return main->findChild<QScrollArea*>(); }
+
+  // The window on a 1280 x 720 screen, showing the Global page; the box of
+  // that page named `name`.
+  QComboBox* OpenOnGlobalBox(const char* name) {
+    Open(QSize(1280, 720));
+    main->Btn_Global()->click();
+    return main->Page_Global1()->findChild<QComboBox*>(QString::fromLatin1(name));
+  }
 
   struct PageCase {
     const char* name;
@@ -163,11 +170,9 @@ TEST_F(SmallScreen, TheWheelOverAnUnfocusedBoxScrollsThePage) {
 // the window becomes active again: the page does not jump back to it, which
 // would also put another control under the pointer.
 TEST_F(SmallScreen, AWindowActiveAgainLeavesThePageWhereTheUserScrolledIt) {
-  Open(QSize(1280, 720));
-  QScrollBar* bar = View()->verticalScrollBar();
-  QComboBox* box = main->Page_Global1()->findChild<QComboBox*>(QStringLiteral("CB_PauseCh"));
+  QComboBox* box = OpenOnGlobalBox("CB_PauseCh");
   ASSERT_NE(box, nullptr);
-  main->Btn_Global()->click();
+  QScrollBar* bar = View()->verticalScrollBar();
   for (const Reactivation how : AllReactivations()) {
     SCOPED_TRACE(NameOf(how));
     bar->setValue(bar->maximum());
@@ -198,22 +203,16 @@ TEST_F(SmallScreen, AWindowActiveAgainLeavesThePageWhereTheUserScrolledIt) {
 // page no more than a window that becomes active again: a box only half in
 // view, clicked open and closed, stays where the user sees it.
 TEST_F(SmallScreen, AListThatClosesLeavesThePageWhereItIs) {
-  Open(QSize(1280, 720));
-  QScrollBar* bar = View()->verticalScrollBar();
-  QComboBox* box = main->Page_Global1()->findChild<QComboBox*>(QStringLiteral("CB_PauseCh"));
+  QComboBox* box = OpenOnGlobalBox("CB_PauseCh");
   ASSERT_NE(box, nullptr);
-  main->Btn_Global()->click();
+  QScrollBar* bar = View()->verticalScrollBar();
   // The box's lower half below the view's edge.
   const int boxBottom = box->mapTo(View()->widget(), QPoint(0, box->height())).y();
   bar->setValue(boxBottom - View()->viewport()->height() - box->height() / 2);
   ASSERT_FALSE(InView(box));
   const int scrolled = bar->value();
   ASSERT_GT(scrolled, 0);
-  QStyleOptionComboBox option;
-  option.initFrom(box);
-  option.editable = true;
-  option.subControls = QStyle::SC_All;
-  const QRect arrow = box->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxArrow, box);
+  const QRect arrow = ArrowRect(box);
   QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(arrow.center().x(), arrow.top() + 2));
   QCoreApplication::processEvents();
   ASSERT_TRUE(box->view()->isVisible());
@@ -229,11 +228,9 @@ TEST_F(SmallScreen, AListThatClosesLeavesThePageWhereItIs) {
 // scrolls the page and leaves the box as it is; the arrow keys still step
 // it.
 TEST_F(SmallScreen, TheWheelOverAFocusedBoxScrollsThePage) {
-  Open(QSize(1280, 720));
-  QScrollBar* bar = View()->verticalScrollBar();
-  QComboBox* box = main->Page_Global1()->findChild<QComboBox*>(QStringLiteral("CB_MidiInCh"));
+  QComboBox* box = OpenOnGlobalBox("CB_MidiInCh");
   ASSERT_NE(box, nullptr);
-  main->Btn_Global()->click();
+  QScrollBar* bar = View()->verticalScrollBar();
   bar->setValue(0);
   ASSERT_TRUE(InView(box));
   QTest::mouseClick(box->lineEdit(), Qt::LeftButton);

@@ -69,6 +69,15 @@ inline const char* NameOf(ListOpening how) {
   return "";
 }
 
+// Where the box draws the arrow that opens its list, in its own coordinates.
+inline QRect ArrowRect(QComboBox* box) {
+  QStyleOptionComboBox option;
+  option.initFrom(box);
+  option.editable = box->isEditable();
+  option.subControls = QStyle::SC_All;
+  return box->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxArrow, box);
+}
+
 inline void OpenList(QComboBox* box, ListOpening how) {
   switch (how) {
     case ListOpening::AltDown:
@@ -79,15 +88,9 @@ inline void OpenList(QComboBox* box, ListOpening how) {
       box->setFocus();
       PressKey(Qt::Key_F4);
       break;
-    case ListOpening::ArrowClick: {
-      QStyleOptionComboBox option;
-      option.initFrom(box);
-      option.editable = box->isEditable();
-      option.subControls = QStyle::SC_All;
-      const QRect arrow = box->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxArrow, box);
-      QTest::mouseClick(box, Qt::LeftButton, {}, arrow.center());
+    case ListOpening::ArrowClick:
+      QTest::mouseClick(box, Qt::LeftButton, {}, ArrowRect(box).center());
       break;
-    }
   }
 }
 
