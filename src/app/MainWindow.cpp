@@ -11,6 +11,9 @@
 #include <QThread>
 #include <QTimer>
 
+#include <algorithm>
+#include <iterator>
+
 #include "form/Fonts.h"
 #include "form/FormControls.h"
 #include "form/Pictures.h"
@@ -176,13 +179,29 @@ void MainWindow::BuildForm() {
   label_Percent_ = MakeCaption(form, "Label_Percent", QStringLiteral("0 %"), QRect(784, 25, 43, 20), Qt::AlignRight);
   label_Percent_->setFont(FormFont("System", 13));
 
+  page_Connect1_ = MakePage<Page_Connect>(form, "Page_Connect1");
+  page_Global1_ = MakePage<Page_Global>(form, "Page_Global1");
+  page_SongSet1_ = MakePage<Page_SongSet>(form, "Page_SongSet1");
+  page_Preset1_ = MakePage<Page_Preset>(form, "Page_Preset1");
+  page_Switch1_ = MakePage<Page_Switch>(form, "Page_Switch1");
+
+  // The page buttons are made after the pages, so that they come after the
+  // controls of the page shown in the keyboard's order (Qt's order is the
+  // order of making), the same for every page: the first Tab from no control
+  // enters the page at its first control, as before the buttons took the
+  // focus, and Backtab from there reaches them at once. Made before the
+  // pages, as they stand on screen, they would take that first Tab. Nothing
+  // of theirs overlaps a page, so nothing is drawn differently.
   const QFont buttonFont = FormFont("Arial", 14, true, true);
   for (int i = 0; i < 5; ++i) {
     auto* b = new QPushButton(QString::fromLatin1(kPageButtons[i].caption), form);
     b->setObjectName(QString::fromLatin1(kPageButtons[i].button));
     b->setGeometry(QRect(QPoint(kPageButtons[i].x, kPageButtonY), kPageButtonSize));
     b->setFont(buttonFont);
-    b->setFocusPolicy(Qt::NoFocus);
+    // Reached by Tab, so that the keyboard alone can show every page; a click
+    // takes no focus, and the keys go on to the page shown.
+    b->setFocusPolicy(Qt::TabFocus);
+    MarkFocus(b, 2);
     // The captions fill the button; the style's own margins would clip them.
     b->setStyleSheet(QStringLiteral("QPushButton { padding: 0px; }"));
     pageButtons_[i] = b;
@@ -203,12 +222,6 @@ void MainWindow::BuildForm() {
   connect(pageButtons_[2], &QPushButton::clicked, this, &MainWindow::Btn_Switch_Action);
   connect(pageButtons_[3], &QPushButton::clicked, this, &MainWindow::Btn_Global_Action);
   connect(pageButtons_[4], &QPushButton::clicked, this, &MainWindow::Btn_Option_Action);
-
-  page_Connect1_ = MakePage<Page_Connect>(form, "Page_Connect1");
-  page_Global1_ = MakePage<Page_Global>(form, "Page_Global1");
-  page_SongSet1_ = MakePage<Page_SongSet>(form, "Page_SongSet1");
-  page_Preset1_ = MakePage<Page_Preset>(form, "Page_Preset1");
-  page_Switch1_ = MakePage<Page_Switch>(form, "Page_Switch1");
 
   labelS_ = MakeCaption(form, "LabelS", QString(), QRect(695, 70, 133, 15), Qt::AlignRight);
   labelS_->setFont(FormFont("System", 0));
@@ -327,6 +340,13 @@ void MainWindow::ShowPage(int row) {
   QWidget* pages[5] = {page_Preset1_, page_SongSet1_, page_Switch1_, page_Global1_, page_Connect1_};
   QWidget* own = pages[row];
   QWidget* focus = focusWidget();
+  // A page button holds the focus only where the keyboard put it there; a
+  // click takes none. So the focus on this very button means a key pressed
+  // it (space), and the focus stays on it, in sight; on another page button
+  // the click came from the mouse, and the keys go on to the page shown.
+  const bool pressedByKey = focus == pageButtons_[row];
+  const bool onPageButton =
+      std::find(std::begin(pageButtons_), std::end(pageButtons_), focus) != std::end(pageButtons_);
   for (int i = 0; i < 5; ++i)
     if (i != row && pages[i]->isVisibleTo(this)) pageFocus_[i] = pages[i]->isAncestorOf(focus) ? focus : nullptr;
   for (QWidget* p : {static_cast<QWidget*>(page_Connect1_), static_cast<QWidget*>(page_Preset1_),
@@ -341,8 +361,12 @@ void MainWindow::ShowPage(int row) {
   // The page shown gets back the control it was left on, or no control at
   // all: the next Tab enters it at its first control.
   QWidget* back = pageFocus_[row];
-  if (back != nullptr && !own->isAncestorOf(focusWidget()) && back->isVisibleTo(this) && back->isEnabled())
-    back->setFocus(Qt::OtherFocusReason);
+  if (!pressedByKey) {
+    if (back != nullptr && !own->isAncestorOf(focusWidget()) && back->isVisibleTo(this) && back->isEnabled())
+      back->setFocus(Qt::OtherFocusReason);
+    else if (onPageButton)
+      FocusNoControl(this);
+  }
   const int barOrder[5] = {4, 0, 1, 2, 3};  // Option, Preset, Song/Set, Switch, Global
   for (int b : barOrder) bars_[b]->setVisible(b == row);
 }

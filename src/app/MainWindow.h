@@ -110,7 +110,9 @@ class MainWindow : public QWidget {
   void FillSwitchTables();
   void FillSongSetConnectTables();
   void IniOpen();
-  // Shows the page of row `row` of the navigation table (0 Preset .. 4 Option).
+  // Shows the page of row `row` of the navigation table (0 Preset .. 4 Option)
+  // and gives it back the control it was left on, or no control; a page
+  // button that a key pressed keeps the focus instead.
   void ShowPage(int row);
   // The control each page had the focus on when it was left, by row.
   QPointer<QWidget> pageFocus_[5];

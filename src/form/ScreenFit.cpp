@@ -5,6 +5,7 @@
 #include <QEvent>
 #include <QFocusEvent>
 #include <QFrame>
+#include <QKeyEvent>
 #include <QMargins>
 #include <QScreen>
 #include <QScrollArea>
@@ -58,14 +59,59 @@ void Resize(QWidget* window, QScrollArea* view, const QMargins& frame) {
   }
 }
 
+// The control that `focus` belongs to: the focus of a combo box lies on its
+// line edit, and the box is what the user sees and aims at.
+QWidget* ControlOf(const QScrollArea* view, QWidget* focus) {
+  QWidget* control = focus;
+  while (control->parentWidget() != view->widget() && qobject_cast<QComboBox*>(control->parentWidget()) != nullptr)
+    control = control->parentWidget();
+  return control;
+}
+
+// Whether `key`, pressed on `control`, can act on it. Only such a key brings
+// the control into view: one that acts on nothing must not scroll the page
+// away from where the user put it (Alt held for Alt+Tab to another program,
+// say). The exact test would be whether the control takes the key, but Qt
+// tells that only once the control has acted on it: too late for a list
+// the key opens, which would open beside the box out of view and stay there
+// while the view moved. The keys that act on no control of the forms are
+// few and fixed, so they are named here, and every other key counts:
+// - a modifier alone, which only starts a shortcut or a switch of program;
+// - Tab and Backtab, which act on the control they move the focus to: that
+//   one comes into view as it takes the focus, the one left stays put;
+// - Escape, which only takes back (typing left in a box, made where the
+//   user saw it), and on a closed box does nothing at all;
+// - a function key, but F4 on a box, which opens its list.
+bool KeyMayAct(const QKeyEvent* key, const QWidget* control) {
+  switch (key->key()) {
+    case Qt::Key_Shift:
+    case Qt::Key_Control:
+    case Qt::Key_Meta:
+    case Qt::Key_Alt:
+    case Qt::Key_AltGr:
+    case Qt::Key_Super_L:
+    case Qt::Key_Super_R:
+    case Qt::Key_Hyper_L:
+    case Qt::Key_Hyper_R:
+    case Qt::Key_CapsLock:
+    case Qt::Key_NumLock:
+    case Qt::Key_ScrollLock:
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab:
+    case Qt::Key_Escape:
+      return false;
+    case Qt::Key_F4:
+      return qobject_cast<const QComboBox*>(control) != nullptr;
+    default:
+      return key->key() < Qt::Key_F1 || key->key() > Qt::Key_F35;
+  }
+}
+
 // Brings all of `control` into view, with a little room around it for its
 // focus ring. Tab alone does less: it shows a text field's cursor, not the
 // field, and a click or the program giving a control the focus shows nothing.
 void ShowWhole(QScrollArea* view, QWidget* control) {
-  // The focus of a combo box lies on its line edit; the box is what to show.
-  QWidget* shown = control;
-  while (shown->parentWidget() != view->widget() && qobject_cast<QComboBox*>(shown->parentWidget()) != nullptr)
-    shown = shown->parentWidget();
+  const QWidget* shown = ControlOf(view, control);
   constexpr int kRoom = 8;
   const QRect area(shown->mapTo(view->widget(), QPoint(0, 0)), shown->size());
   view->ensureVisible(area.center().x(), area.center().y(), area.width() / 2 + kRoom, area.height() / 2 + kRoom);
@@ -77,8 +123,8 @@ void ShowWhole(QScrollArea* view, QWidget* control) {
 // not act. The focus that comes back to a control when its window becomes
 // active again, or when a list or a box closes, moves nothing: the page
 // would jump away from where the user scrolled it, and under the pointer
-// a control the user never aimed at. A key pressed on the focused control
-// does bring it into view: the user sees what the key changes.
+// a control the user never aimed at. A key that acts on the focused control
+// does bring it into view (KeyMayAct): the user sees what the key changes.
 class FocusInView : public QObject {
  public:
   explicit FocusInView(QScrollArea* view) : QObject(view), view_(view) { qApp->installEventFilter(this); }
@@ -90,7 +136,8 @@ class FocusInView : public QObject {
       if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
         Show(static_cast<QWidget*>(watched));
     } else if (event->type() == QEvent::KeyPress && watched == QApplication::focusWidget()) {
-      Show(static_cast<QWidget*>(watched));
+      auto* focus = static_cast<QWidget*>(watched);
+      if (InForm(focus) && KeyMayAct(static_cast<QKeyEvent*>(event), ControlOf(view_, focus))) Show(focus);
     } else if (waiting_ && event->type() == QEvent::MouseButtonRelease &&
                QGuiApplication::mouseButtons() == Qt::NoButton) {
       waiting_ = false;
@@ -104,8 +151,12 @@ class FocusInView : public QObject {
   }
 
  private:
+  bool InForm(const QWidget* control) const {
+    return control != nullptr && view_->widget() != nullptr && view_->widget()->isAncestorOf(control);
+  }
+
   void Show(QWidget* control) {
-    if (control == nullptr || view_->widget() == nullptr || !view_->widget()->isAncestorOf(control)) return;
+    if (!InForm(control)) return;
     if (QGuiApplication::mouseButtons() == Qt::NoButton)
       ShowWhole(view_, control);
     else
@@ -114,6 +165,27 @@ class FocusInView : public QObject {
 
   QScrollArea* view_;
   bool waiting_ = false;
+};
+
+// The scrolled view of a form. Qt's view brings the control that Tab moves
+// the focus to into view, and Qt moves the focus on the same way where a
+// focused control is hidden or disabled; the view then shows the control of
+// the form that had the focus last. Where the window took the focus itself
+// (a page hidden with its control, a button locked), that is the control
+// taken away, and the view jumped to it, out of sight or not. Only the
+// control that holds the focus now comes into view; where no control of the
+// form holds it, the view stays where it stands.
+class FormView : public QScrollArea {
+ public:
+  explicit FormView(QWidget* parent) : QScrollArea(parent) {}
+
+ protected:
+  bool focusNextPrevChild(bool next) override {
+    if (!QWidget::focusNextPrevChild(next)) return false;
+    QWidget* focus = window()->focusWidget();
+    if (focus != nullptr && widget() != nullptr && widget()->isAncestorOf(focus)) ensureWidgetVisible(focus);
+    return true;
+  }
 };
 
 // Sizes the window once more with the frame the desktop really draws, as soon
@@ -170,7 +242,7 @@ QWidget* MakeForm(QWidget* window, QSize size) {
 
 QScrollArea* FitFormToScreen(QWidget* window, QWidget* form) {
   if (!FitWindow(form->size(), Room(window, kFrameAllowance), 0, 0).scrolls) return nullptr;
-  auto* view = new QScrollArea(window);
+  auto* view = new FormView(window);
   view->setObjectName(QStringLiteral("FormView"));
   view->setFrameShape(QFrame::NoFrame);
   // The view is no control: a Tab never stops on it, where nothing would

@@ -1,6 +1,7 @@
 // The keyboard focus follows the page shown: a page left keeps the control
 // the user was on and gets it back when shown again, and no key pressed
-// after a page switch reaches a control of a page that is not shown.
+// after a page switch reaches a control of a page that is not shown. Tab
+// reaches the page buttons after the page's controls.
 
 #include <QApplication>
 #include <QComboBox>
@@ -9,10 +10,12 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -114,6 +117,15 @@ class PageFocus : public AppFixture {
     return (focus == nullptr || focus == main) && FocusedControl(main) == nullptr;
   }
 
+  // The page buttons, left to right.
+  std::vector<QPushButton*> PageButtons() const {
+    return {main->Btn_Preset(), main->Btn_SongSet(), main->Btn_Switch(), main->Btn_Global(), main->Btn_Option()};
+  }
+  bool IsPageButton(const QWidget* w) const {
+    const std::vector<QPushButton*> buttons = PageButtons();
+    return std::find(buttons.begin(), buttons.end(), w) != buttons.end();
+  }
+
   // Tabs until `control` has the focus; false when Tab never reaches it.
   static bool TabTo(QWidget* control) {
     for (int n = 0; n < 300 && !Holds(control); ++n) Press(Qt::Key_Tab);
@@ -209,40 +221,132 @@ TEST_F(PageFocus, AWindowActiveAgainFocusesNoControlThatNoneHad) {
 }
 
 // Tab and Backtab enter the page shown from no focus and go round its
-// controls alone, on a screen where the form fits and on one lower than the
-// form, where the form scrolls in a view of its own that is no stop.
-TEST_F(PageFocus, TabAndBacktabGoRoundThePageShownAlone) {
+// controls and then the enabled page buttons, left to right, in the same
+// order on every page; a disabled button is passed over (all five while a
+// transfer locks them). The same on a screen where the form fits and on one
+// lower than the form, where the form scrolls in a view of its own that is
+// no stop, and a page button Tab reaches comes into view.
+TEST_F(PageFocus, TabAndBacktabGoRoundThePageShownAndThePageButtons) {
   const QSize kept = AvailableScreenSize(nullptr);
+  const struct {
+    const char* what;
+    std::vector<int> disabled;  // page buttons, left to right
+  } locks[] = {{"all buttons enabled", {}}, {"SWITCH disabled", {2}}, {"all five locked", {0, 1, 2, 3, 4}}};
   for (const QSize screen : {kept, QSize(1280, 720)}) {
     SCOPED_TRACE(QStringLiteral("%1 x %2").arg(screen.width()).arg(screen.height()).toStdString());
     TearDown();
     SetAvailableScreenSize(screen);
     SetUp();
     SetAvailableScreenSize(kept);
-    ASSERT_EQ(main->findChild<QScrollArea*>() != nullptr, screen != kept);
-    for (const Page& p : Pages()) {
-      SCOPED_TRACE(p.name);
-      QTest::mouseClick(p.button, Qt::LeftButton);
-      for (Qt::Key key : {Qt::Key_Tab, Qt::Key_Backtab}) {
-        SCOPED_TRACE(key == Qt::Key_Tab ? "Tab" : "Backtab");
-        FocusNoControl(main);
-        Press(key);
-        QWidget* entered = QApplication::focusWidget();
-        if (key == Qt::Key_Tab) {
-          EXPECT_TRUE(Holds(p.first));
+    QScrollArea* view = main->findChild<QScrollArea*>();
+    ASSERT_EQ(view != nullptr, screen != kept);
+    for (const auto& lock : locks) {
+      SCOPED_TRACE(lock.what);
+      for (const Page& p : Pages()) {
+        SCOPED_TRACE(p.name);
+        for (QPushButton* b : PageButtons()) b->setEnabled(true);
+        QTest::mouseClick(p.button, Qt::LeftButton);
+        std::vector<QWidget*> expected;  // the buttons Tab reaches, in order
+        for (int i = 0; i < 5; ++i) {
+          const bool off = std::find(lock.disabled.begin(), lock.disabled.end(), i) != lock.disabled.end();
+          PageButtons()[i]->setEnabled(!off);
+          if (!off) expected.push_back(PageButtons()[i]);
         }
-        QWidget* focus = entered;
-        for (int n = 0; n < 300; ++n) {
-          ASSERT_TRUE(focus != nullptr && p.page->isAncestorOf(focus))
-              << (focus != nullptr ? focus->objectName().toStdString() : "no focus");
+        for (Qt::Key key : {Qt::Key_Tab, Qt::Key_Backtab}) {
+          SCOPED_TRACE(key == Qt::Key_Tab ? "Tab" : "Backtab");
+          FocusNoControl(main);
+          if (view != nullptr) view->verticalScrollBar()->setValue(view->verticalScrollBar()->maximum());
           Press(key);
-          focus = QApplication::focusWidget();
-          if (focus == entered) break;
+          QWidget* entered = QApplication::focusWidget();
+          if (key == Qt::Key_Tab) {
+            EXPECT_TRUE(Holds(p.first));
+          } else {
+            // Backwards the round starts at the last button, or where none
+            // is enabled, at the page's last control.
+            EXPECT_TRUE(expected.empty() ? p.page->isAncestorOf(entered) : entered == expected.back());
+          }
+          std::vector<QWidget*> round;
+          QWidget* focus = entered;
+          for (int n = 0; n < 300; ++n) {
+            ASSERT_TRUE(focus != nullptr && (p.page->isAncestorOf(focus) || IsPageButton(focus)))
+                << (focus != nullptr ? focus->objectName().toStdString() : "no focus");
+            round.push_back(focus);
+            if (IsPageButton(focus) && view != nullptr) {
+              const QRect seen(focus->mapTo(view->viewport(), QPoint(0, 0)), focus->size());
+              EXPECT_TRUE(view->viewport()->rect().contains(seen)) << focus->objectName().toStdString();
+            }
+            Press(key);
+            focus = QApplication::focusWidget();
+            if (focus == entered) break;
+          }
+          EXPECT_EQ(focus, entered);  // round once, back where it entered
+          // Read forwards, both rounds are the page's controls, then the
+          // enabled buttons.
+          if (key == Qt::Key_Backtab) std::reverse(round.begin(), round.end());
+          std::vector<QWidget*> buttons;
+          for (QWidget* w : round)
+            if (IsPageButton(w)) buttons.push_back(w);
+          EXPECT_EQ(buttons, expected);
+          ASSERT_GT(round.size(), buttons.size());
+          const std::size_t controls = round.size() - buttons.size();
+          for (std::size_t i = 0; i < round.size(); ++i)
+            EXPECT_EQ(IsPageButton(round[i]), i >= controls) << round[i]->objectName().toStdString();
         }
-        EXPECT_EQ(focus, entered);  // round once, back where it entered
       }
     }
   }
+}
+
+// Space on a page button Tab reached shows its page and keeps the focus on
+// the button, with its ring, where the user sees it: never on a control of
+// the page hidden. The next Tab goes on to the next button, and after the
+// last into the page shown. A click on another button takes no focus: the
+// keys go on to the page shown, as they did before the buttons took any.
+TEST_F(PageFocus, SpaceOnAPageButtonShowsItsPageAndTheFocusStaysOnTheButton) {
+  const std::size_t count = Pages().size();
+  for (std::size_t from = 0; from < count; ++from)
+    for (std::size_t to = 0; to < count; ++to) {
+      if (from == to) continue;
+      TearDown();
+      SetUp();
+      const std::vector<Page> pages = Pages();
+      const Page& a = pages[from];
+      const Page& b = pages[to];
+      SCOPED_TRACE(std::string(a.name) + " to " + b.name);
+      QTest::mouseClick(a.button, Qt::LeftButton);
+      ASSERT_TRUE(TabTo(a.acting));
+      ASSERT_TRUE(TabTo(b.button));
+      EXPECT_TRUE(RingShows(b.button));
+      const std::vector<Byte> memory = MemoryImages::Snapshot();
+
+      Press(Qt::Key_Space);
+      EXPECT_TRUE(b.page->isVisible());
+      EXPECT_FALSE(a.page->isVisible());
+      EXPECT_TRUE(Holds(b.button));
+      EXPECT_TRUE(RingShows(b.button));
+      ASSERT_NE(FocusedControl(main), nullptr);
+      EXPECT_TRUE(FocusedControl(main)->isVisible());
+      EXPECT_TRUE(MemoryImages::Snapshot() == memory);
+
+      Press(Qt::Key_Tab);
+      if (to + 1 < count)
+        EXPECT_TRUE(Holds(pages[to + 1].button));
+      else
+        EXPECT_TRUE(Holds(b.first));
+      Press(Qt::Key_Backtab);
+      ASSERT_TRUE(Holds(b.button));
+
+      const Page& c = pages[(to + 1) % count];
+      QTest::mouseClick(c.button, Qt::LeftButton);
+      EXPECT_TRUE(c.page->isVisible());
+      EXPECT_TRUE(NoControlHolds());
+      EXPECT_FALSE(RingShows(b.button));
+      KeySpy spy;
+      for (Qt::Key key : {Qt::Key_Space, Qt::Key_Return, Qt::Key_Down}) Press(key);
+      for (QWidget* w : spy.reached) EXPECT_EQ(w, main) << w->objectName().toStdString();
+      EXPECT_TRUE(c.page->isVisible());
+      EXPECT_TRUE(MemoryImages::Snapshot() == memory);
+    }
 }
 
 // The button that opened a dialog keeps the focus after it: the page

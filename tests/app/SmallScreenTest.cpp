@@ -21,6 +21,7 @@
 #include "support/ComboActions.h"
 #include "support/MemoryImages.h"
 #include "support/PageGestures.h"
+#include "support/ScriptedPrompts.h"
 #include "support/WindowActivation.h"
 #include "switch/Page_Switch.h"
 
@@ -188,15 +189,102 @@ TEST_F(SmallScreen, AWindowActiveAgainLeavesThePageWhereTheUserScrolledIt) {
     EXPECT_EQ(bar->value(), 0);
     EXPECT_TRUE(box->lineEdit()->hasFocus());
   }
-  // A key on the box brings it into view, where the user sees what it does.
-  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
-  EXPECT_TRUE(InView(box));
   // The focus moved by the user brings its control into view.
   bar->setValue(0);
   QTest::keyClick(box->lineEdit(), Qt::Key_Backtab);
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
   EXPECT_TRUE(box->lineEdit()->hasFocus());
   EXPECT_TRUE(InView(box));
+}
+
+// A page switch moves the view only to show the control it gives the focus
+// back to; the control it takes the focus from, on the page it hides, is
+// nothing to show. Down and sideways, on a window the user has scrolled.
+TEST_F(SmallScreen, APageSwitchMovesTheViewOnlyToTheControlItGivesTheFocusTo) {
+  ScriptedPrompts prompts;
+  {
+    SCOPED_TRACE("1280 x 720, down");
+    QComboBox* box = OpenOnGlobalBox("CB_PauseCh");
+    ASSERT_NE(box, nullptr);
+    QScrollBar* bar = View()->verticalScrollBar();
+    bar->setValue(bar->maximum());
+    QTest::mouseClick(box->lineEdit(), Qt::LeftButton);
+    QTest::keyClick(box->lineEdit(), Qt::Key_Escape);
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(box->lineEdit()->hasFocus());
+    bar->setValue(0);
+    QTest::mouseClick(main->Btn_Preset(), Qt::LeftButton);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(main->Page_Preset1()->isVisible());
+    EXPECT_EQ(bar->value(), 0);
+    EXPECT_TRUE(InView(main->Btn_Preset()));
+    // Back on the Global page the box gets the focus back, and the view
+    // shows it.
+    QTest::mouseClick(main->Btn_Global(), Qt::LeftButton);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(box->lineEdit()->hasFocus());
+    EXPECT_TRUE(InView(box));
+  }
+  {
+    SCOPED_TRACE("1024 x 600, sideways");
+    Open(QSize(1024, 600));
+    QScrollBar* across = View()->horizontalScrollBar();
+    QScrollBar* down = View()->verticalScrollBar();
+    ASSERT_GT(across->maximum(), 0);
+    across->setValue(across->maximum());
+    down->setValue(0);
+    QPushButton* newButton = main->Page_Connect1()->Btn_New;
+    ASSERT_TRUE(InView(newButton));
+    prompts.confirmAnswers = {true};
+    QTest::mouseClick(newButton, Qt::LeftButton);
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(newButton->hasFocus());
+    across->setValue(0);
+    QTest::mouseClick(main->Btn_Global(), Qt::LeftButton);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(main->Page_Global1()->isVisible());
+    EXPECT_EQ(across->value(), 0);
+    EXPECT_EQ(down->value(), 0);
+  }
+}
+
+// A key brings the focused control into view only where it acts on it: a
+// modifier alone, a function key that nothing uses, Escape on a closed box
+// and Alt+Tab away and back leave the page where the user scrolled it; Down
+// brings the box into view and steps it.
+TEST_F(SmallScreen, OnlyAKeyThatActsOnTheFocusedControlBringsItIntoView) {
+  QComboBox* box = OpenOnGlobalBox("CB_PauseCh");
+  ASSERT_NE(box, nullptr);
+  QScrollBar* bar = View()->verticalScrollBar();
+  bar->setValue(bar->maximum());
+  QTest::mouseClick(box->lineEdit(), Qt::LeftButton);
+  QTest::keyClick(box->lineEdit(), Qt::Key_Escape);
+  QCoreApplication::processEvents();
+  ASSERT_TRUE(box->lineEdit()->hasFocus());
+  const std::vector<Byte> before = MemoryImages::Snapshot();
+  const int row = box->currentIndex();
+  bar->setValue(0);
+  for (const Qt::Key key : {Qt::Key_Shift, Qt::Key_Control, Qt::Key_Alt, Qt::Key_Meta, Qt::Key_F1, Qt::Key_Escape}) {
+    SCOPED_TRACE(QKeySequence(key).toString().toStdString());
+    QTest::keyClick(static_cast<QWidget*>(nullptr), key);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(bar->value(), 0);
+  }
+  // Alt goes down on the box; the window system takes the Tab to another
+  // program, and the user comes back.
+  QTest::keyPress(static_cast<QWidget*>(nullptr), Qt::Key_Alt);
+  ASSERT_TRUE(Reactivate(main, Reactivation::OtherWindow));
+  QTest::keyRelease(static_cast<QWidget*>(nullptr), Qt::Key_Alt);
+  QCoreApplication::processEvents();
+  EXPECT_EQ(bar->value(), 0);
+  EXPECT_TRUE(box->lineEdit()->hasFocus());
+  EXPECT_EQ(box->currentIndex(), row);
+  EXPECT_TRUE(MemoryImages::Snapshot() == before);
+
+  QTest::keyClick(static_cast<QWidget*>(nullptr), Qt::Key_Down);
+  QCoreApplication::processEvents();
+  EXPECT_TRUE(InView(box));
+  EXPECT_EQ(box->currentIndex(), row + 1);
 }
 
 // A box's list that closes gives the focus back to the box, and moves the

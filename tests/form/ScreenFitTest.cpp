@@ -9,6 +9,7 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <memory>
 
 #include "form/FormControls.h"
@@ -140,6 +141,55 @@ TEST_F(ScreenFit, AControlTakingTheFocusComesIntoView) {
   QTest::keyClick(top, Qt::Key_Tab);  // the next control in the tab order
   ASSERT_TRUE(bottom->hasFocus());
   EXPECT_TRUE(InView(view, bottom));
+}
+
+// A key pressed on a focused control the view has scrolled away brings it
+// into view only where the key acts on it: it types into a field, steps a
+// list, opens a box's list (beside the box, which shows first); a modifier
+// alone, a function key the control does not use and Escape leave the view
+// where the user scrolled it.
+TEST_F(ScreenFit, OnlyAKeyThatActsOnTheFocusedControlBringsItIntoView) {
+  QScrollArea* view = Build(QSize(500, 120));
+  ASSERT_NE(view, nullptr);
+  Show();
+  QScrollBar* bar = view->verticalScrollBar();
+  const struct {
+    QWidget* control;
+    int away;  // a place of the view where the control does not show
+    Qt::Key acting;
+  } cases[] = {
+      {bottom, 0, Qt::Key_A},
+      {box, bar->maximum(), Qt::Key_F4},
+      {list, bar->maximum(), Qt::Key_Down},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.control->metaObject()->className());
+    c.control->setFocus(Qt::OtherFocusReason);
+    bar->setValue(c.away);
+    const QRect seen(QPoint(0, 0), view->viewport()->size());
+    ASSERT_FALSE(seen.intersects(QRect(c.control->mapTo(view->viewport(), QPoint(0, 0)), c.control->size())));
+    for (const Qt::Key key : {Qt::Key_Shift, Qt::Key_Control, Qt::Key_Alt, Qt::Key_Meta, Qt::Key_F1, Qt::Key_F4,
+                              Qt::Key_F12, Qt::Key_Escape}) {
+      if (key == c.acting) continue;
+      SCOPED_TRACE(QKeySequence(key).toString().toStdString());
+      QTest::keyClick(c.control, key);
+      EXPECT_EQ(bar->value(), c.away);
+    }
+    QTest::keyClick(c.control, c.acting);
+    EXPECT_TRUE(InView(view, c.control));
+    if (c.control == box) {
+      // The list opened where the box shows now, over it or under it.
+      ASSERT_TRUE(box->view()->isVisible());
+      const QRect boxOnScreen(box->mapToGlobal(QPoint(0, 0)), box->size());
+      const QRect listOnScreen(box->view()->mapToGlobal(QPoint(0, 0)), box->view()->size());
+      EXPECT_LE(std::abs(listOnScreen.left() - boxOnScreen.left()), 8);
+      EXPECT_TRUE(listOnScreen.adjusted(0, -boxOnScreen.height(), 0, boxOnScreen.height()).intersects(boxOnScreen));
+      QTest::keyClick(box->view(), Qt::Key_Escape);
+      ASSERT_FALSE(box->view()->isVisible());
+    }
+  }
+  EXPECT_EQ(bottom->text(), QStringLiteral("a"));
+  EXPECT_EQ(list->currentRow(), 1);
 }
 
 // A click on what the view still shows of a control acts as anywhere else:
