@@ -5,17 +5,20 @@
 // geometry in tables (form/FormKit.h) and make each control through these;
 // `geometry` is always in the parent's own coordinates here.
 //
-// Every combo box made here ignores the mouse wheel unless it has the
-// keyboard focus (GuardWheel), so a wheel turned over a page never rewrites
-// the record under the pointer. Where the page scrolls up and down in its
-// window (a screen too low for it, form/ScreenFit.h), every box ignores it,
-// focused or not, and the wheel scrolls the page; the arrow keys still step a
-// focused box, and an open list still takes the wheel.
-// Lists scroll with the wheel, focused or not;
-// the wheel never changes their selection.
+// Every combo box and slider made here ignores the mouse wheel unless it has
+// the keyboard focus (GuardWheel), so a wheel turned over a page never
+// rewrites the record or the setting under the pointer. Where the page
+// scrolls up and down in its window (a screen too low for it,
+// form/ScreenFit.h), every box and slider ignores it, focused or not, and the
+// wheel scrolls the page; where the page scrolls only sideways (a screen too
+// narrow for it), they ignore the sideways wheel, which scrolls the page. The
+// arrow keys still step a focused box or slider, and an open list still takes
+// the wheel.
+// Lists scroll with the wheel, focused or not: they are read by scrolling,
+// and the wheel never changes their selection.
 //
-// Every button, check box, combo box and list made here shows the keyboard
-// focus with the same ring (MarkFocus).
+// Every button, check box, combo box, list and slider made here shows the
+// keyboard focus with the same ring (MarkFocus).
 
 #include <QColor>
 #include <QRect>
@@ -29,6 +32,7 @@ class QLabel;
 class QLineEdit;
 class QListWidget;
 class QPushButton;
+class QSlider;
 class QWidget;
 class RoundRectangle;
 
@@ -73,6 +77,9 @@ QLineEdit* MakeTextField(QWidget* parent, const char* name, const QRect& geometr
 QListWidget* MakeListBox(QWidget* parent, const char* name, const QRect& geometry);
 // A check box without text of its own (its caption is a separate label).
 QCheckBox* MakeCheckBox(QWidget* parent, const char* name, const QRect& geometry);
+// A horizontal slider: 0 to 100 at 0, steps of 1 and pages of 20, no tick
+// marks, its value changed only when a drag ends.
+QSlider* MakeSlider(QWidget* parent, const char* name, const QRect& geometry);
 // A picture cell: transparent, never takes the focus, no picture yet.
 Canvas* MakeCanvas(QWidget* parent, const char* name, const QRect& geometry);
 // An LED: 0x1F1F1F fill with a white border.
@@ -86,8 +93,10 @@ Oval* MakeOval(QWidget* parent, const char* name, const QRect& geometry);
 // The makers above already do this.
 void MarkFocus(QWidget* control, int inset = 0);
 
-// Makes `box` ignore the mouse wheel while it lacks the keyboard focus, and
-// always where the wheel scrolls its form: the wheel then goes on to the
-// parent as if the box were not there. The combo makers above already do
-// this.
-void GuardWheel(QComboBox* box);
+// Makes `control`, one that steps with the wheel, ignore the mouse wheel
+// while it lacks the keyboard focus, and also with the focus where its form
+// scrolls up and down, or sideways for a sideways wheel: the wheel then goes
+// on to the parent as if the control were not there. The combo and slider
+// makers above already do this.
+void GuardWheel(QWidget* control);
+
