@@ -5,6 +5,7 @@
 #include <QComboBox>
 #include <QCompleter>
 #include <QEvent>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -70,6 +71,35 @@ class WheelGuard : public QObject {
     event->ignore();
     return true;
   }
+};
+
+// Return and Enter that reach the window itself: no control on their way
+// took them. As a dialog does, only without modifiers (Enter from the keypad
+// carries one of its own).
+class DefaultOnReturn : public QObject {
+ public:
+  explicit DefaultOnReturn(QWidget* window) : QObject(window), window_(window) { window->installEventFilter(this); }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (watched != window_ || event->type() != QEvent::KeyPress) return false;
+    const auto* key = static_cast<QKeyEvent*>(event);
+    const bool plain = key->modifiers() == Qt::NoModifier ||
+                       (key->modifiers() == Qt::KeypadModifier && key->key() == Qt::Key_Enter);
+    if (!plain || (key->key() != Qt::Key_Return && key->key() != Qt::Key_Enter)) return false;
+    // A window may carry the mark on several buttons, of which it enables
+    // one at a time; a disabled one is never pressed.
+    for (QPushButton* button : window_->findChildren<QPushButton*>()) {
+      if (button->isDefault() && button->isEnabled() && button->isVisible()) {
+        button->click();
+        return true;
+      }
+    }
+    return false;
+  }
+
+ private:
+  QWidget* window_;
 };
 
 // The ring lies over the control as a child of its own, above everything the
@@ -145,6 +175,8 @@ void GuardWheel(QWidget* control) {
   if (control->focusPolicy() == Qt::WheelFocus) control->setFocusPolicy(Qt::StrongFocus);
   control->installEventFilter(WheelGuard::Instance());
 }
+
+void PressDefaultOnReturn(QWidget* window) { new DefaultOnReturn(window); }
 
 void PaintDarkBackground(QWidget* window) {
   window->setAutoFillBackground(true);

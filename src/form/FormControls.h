@@ -59,7 +59,8 @@ RoundRectangle* MakeFrame(QWidget* parent, const char* name, const QRect& geomet
 // A tab mark: a square-cornered blue bar with a black border under a tab
 // button.
 RoundRectangle* MakeTabMark(QWidget* parent, const char* name, const QRect& geometry);
-// A push button; `isDefault` makes Return in the form press it.
+// A push button; `isDefault` gives it the default-button mark, and where its
+// window lets Return press it (PressDefaultOnReturn), Return presses it.
 QPushButton* MakeButton(QWidget* parent, const char* name, const QString& text, const QRect& geometry,
                         bool isDefault = true);
 // A list the user picks from or types into: typed text never becomes a new
@@ -100,3 +101,9 @@ void MarkFocus(QWidget* control, int inset = 0);
 // makers above already do this.
 void GuardWheel(QWidget* control);
 
+// Makes Return and Enter in `window` press its enabled default button (one
+// made with `isDefault`), as in a dialog, where the focused control does not
+// take the key itself: a focused button presses itself, an open list picks
+// its row, and a box with typed text finishes the typing before the button
+// is pressed. With no enabled default button the key does nothing.
+void PressDefaultOnReturn(QWidget* window);
