@@ -128,6 +128,10 @@ void Window_Data::BuildForm() {
   // same, so that finished typing shows the row it names, or the row in
   // force again, as every box does.
   BindTypedText(cb_Area2_, this, [] {});
+  // Both buttons carry the default mark and one at a time is enabled:
+  // Return in PASSWORD runs the access step, and after it Return in ADDRESS
+  // finishes the typing there and shows the row it names.
+  PressDefaultOnReturn(this);
 
   FitFormToScreen(this, form);
 }

@@ -5,12 +5,15 @@
 #include <QComboBox>
 #include <QCompleter>
 #include <QEvent>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPainter>
 #include <QPalette>
 #include <QPushButton>
+#include <QSlider>
+#include <QWheelEvent>
 
 #include "form/ListRowPainter.h"
 #include "form/ScreenFit.h"
@@ -34,11 +37,24 @@ void SetInk(QWidget* w, QPalette::ColorRole role, const QColor& colour) {
   w->setPalette(pal);
 }
 
-// One filter for every guarded box of the program. Qt hands a wheel over an
-// unfocused combo box to the box, which moves its row and emits activated as
-// if the user had chosen; on a data page that rewrites a record. On a page
-// that scrolls, a wheel over the box the user has just set is meant for the
-// page as much as over any other, and the box keeps only the arrow keys.
+// Whether `wheel` over `control` is meant for the form it lies on: any wheel
+// where the form scrolls up and down, and where it scrolls only sideways the
+// sideways wheel, which the view takes as its scroll views do (the larger
+// of the two turns decides).
+bool WheelIsTheForms(const QWidget* control, const QWheelEvent* wheel) {
+  const Qt::Orientations ways = ItsFormScrolls(control);
+  if (ways & Qt::Vertical) return true;
+  const QPoint turn = wheel->angleDelta();
+  return (ways & Qt::Horizontal) && qAbs(turn.x()) > qAbs(turn.y());
+}
+
+// One filter for every guarded control of the program. Qt hands a wheel over
+// an unfocused combo box to the box, which moves its row and emits activated
+// as if the user had chosen, and over an unfocused slider to the slider,
+// which moves its value; on a data page that rewrites a record, on the
+// Connect page it changes the MIDI SPEED. On a page that scrolls, a wheel
+// over the control the user has just set is meant for the page as much as
+// over any other, and the control keeps only the arrow keys.
 class WheelGuard : public QObject {
  public:
   static WheelGuard* Instance() {
@@ -49,12 +65,41 @@ class WheelGuard : public QObject {
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override {
     if (event->type() != QEvent::Wheel) return false;
-    auto* box = static_cast<QWidget*>(watched);
-    if (box->hasFocus() && !WheelScrollsItsForm(box)) return false;
+    auto* control = static_cast<QWidget*>(watched);
+    if (control->hasFocus() && !WheelIsTheForms(control, static_cast<QWheelEvent*>(event))) return false;
     // Ignored and filtered: the wheel travels on to the parent.
     event->ignore();
     return true;
   }
+};
+
+// Return and Enter that reach the window itself: no control on their way
+// took them. As a dialog does, only without modifiers (Enter from the keypad
+// carries one of its own).
+class DefaultOnReturn : public QObject {
+ public:
+  explicit DefaultOnReturn(QWidget* window) : QObject(window), window_(window) { window->installEventFilter(this); }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (watched != window_ || event->type() != QEvent::KeyPress) return false;
+    const auto* key = static_cast<QKeyEvent*>(event);
+    const bool plain = key->modifiers() == Qt::NoModifier ||
+                       (key->modifiers() == Qt::KeypadModifier && key->key() == Qt::Key_Enter);
+    if (!plain || (key->key() != Qt::Key_Return && key->key() != Qt::Key_Enter)) return false;
+    // A window may carry the mark on several buttons, of which it enables
+    // one at a time; a disabled one is never pressed.
+    for (QPushButton* button : window_->findChildren<QPushButton*>()) {
+      if (button->isDefault() && button->isEnabled() && button->isVisible()) {
+        button->click();
+        return true;
+      }
+    }
+    return false;
+  }
+
+ private:
+  QWidget* window_;
 };
 
 // The ring lies over the control as a child of its own, above everything the
@@ -124,12 +169,14 @@ void MarkFocus(QWidget* control, int inset) {
   control->installEventFilter(FocusMarker::Instance());
 }
 
-void GuardWheel(QComboBox* box) {
+void GuardWheel(QWidget* control) {
   // Qt's combo boxes take the focus on a wheel by default; the wheel must
-  // find the box as it was.
-  if (box->focusPolicy() == Qt::WheelFocus) box->setFocusPolicy(Qt::StrongFocus);
-  box->installEventFilter(WheelGuard::Instance());
+  // find the control as it was.
+  if (control->focusPolicy() == Qt::WheelFocus) control->setFocusPolicy(Qt::StrongFocus);
+  control->installEventFilter(WheelGuard::Instance());
 }
+
+void PressDefaultOnReturn(QWidget* window) { new DefaultOnReturn(window); }
 
 void PaintDarkBackground(QWidget* window) {
   window->setAutoFillBackground(true);
@@ -238,6 +285,19 @@ QCheckBox* MakeCheckBox(QWidget* parent, const char* name, const QRect& geometry
   c->setChecked(false);
   MarkFocus(c);
   return Placed(c, name, geometry);
+}
+
+QSlider* MakeSlider(QWidget* parent, const char* name, const QRect& geometry) {
+  auto* s = new QSlider(Qt::Horizontal, parent);
+  s->setRange(0, 100);
+  s->setValue(0);
+  s->setSingleStep(1);
+  s->setPageStep(20);
+  s->setTickPosition(QSlider::NoTicks);
+  s->setTracking(false);
+  GuardWheel(s);
+  MarkFocus(s);
+  return Placed(s, name, geometry);
 }
 
 Canvas* MakeCanvas(QWidget* parent, const char* name, const QRect& geometry) {

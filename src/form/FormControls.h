@@ -5,17 +5,20 @@
 // geometry in tables (form/FormKit.h) and make each control through these;
 // `geometry` is always in the parent's own coordinates here.
 //
-// Every combo box made here ignores the mouse wheel unless it has the
-// keyboard focus (GuardWheel), so a wheel turned over a page never rewrites
-// the record under the pointer. Where the page scrolls up and down in its
-// window (a screen too low for it, form/ScreenFit.h), every box ignores it,
-// focused or not, and the wheel scrolls the page; the arrow keys still step a
-// focused box, and an open list still takes the wheel.
-// Lists scroll with the wheel, focused or not;
-// the wheel never changes their selection.
+// Every combo box and slider made here ignores the mouse wheel unless it has
+// the keyboard focus (GuardWheel), so a wheel turned over a page never
+// rewrites the record or the setting under the pointer. Where the page
+// scrolls up and down in its window (a screen too low for it,
+// form/ScreenFit.h), every box and slider ignores it, focused or not, and the
+// wheel scrolls the page; where the page scrolls only sideways (a screen too
+// narrow for it), they ignore the sideways wheel, which scrolls the page. The
+// arrow keys still step a focused box or slider, and an open list still takes
+// the wheel.
+// Lists scroll with the wheel, focused or not: they are read by scrolling,
+// and the wheel never changes their selection.
 //
-// Every button, check box, combo box and list made here shows the keyboard
-// focus with the same ring (MarkFocus).
+// Every button, check box, combo box, list and slider made here shows the
+// keyboard focus with the same ring (MarkFocus).
 
 #include <QColor>
 #include <QRect>
@@ -29,6 +32,7 @@ class QLabel;
 class QLineEdit;
 class QListWidget;
 class QPushButton;
+class QSlider;
 class QWidget;
 class RoundRectangle;
 
@@ -55,7 +59,8 @@ RoundRectangle* MakeFrame(QWidget* parent, const char* name, const QRect& geomet
 // A tab mark: a square-cornered blue bar with a black border under a tab
 // button.
 RoundRectangle* MakeTabMark(QWidget* parent, const char* name, const QRect& geometry);
-// A push button; `isDefault` makes Return in the form press it.
+// A push button; `isDefault` gives it the default-button mark, and where its
+// window lets Return press it (PressDefaultOnReturn), Return presses it.
 QPushButton* MakeButton(QWidget* parent, const char* name, const QString& text, const QRect& geometry,
                         bool isDefault = true);
 // A list the user picks from or types into: typed text never becomes a new
@@ -73,6 +78,9 @@ QLineEdit* MakeTextField(QWidget* parent, const char* name, const QRect& geometr
 QListWidget* MakeListBox(QWidget* parent, const char* name, const QRect& geometry);
 // A check box without text of its own (its caption is a separate label).
 QCheckBox* MakeCheckBox(QWidget* parent, const char* name, const QRect& geometry);
+// A horizontal slider: 0 to 100 at 0, steps of 1 and pages of 20, no tick
+// marks, its value changed only when a drag ends.
+QSlider* MakeSlider(QWidget* parent, const char* name, const QRect& geometry);
 // A picture cell: transparent, never takes the focus, no picture yet.
 Canvas* MakeCanvas(QWidget* parent, const char* name, const QRect& geometry);
 // An LED: 0x1F1F1F fill with a white border.
@@ -86,8 +94,16 @@ Oval* MakeOval(QWidget* parent, const char* name, const QRect& geometry);
 // The makers above already do this.
 void MarkFocus(QWidget* control, int inset = 0);
 
-// Makes `box` ignore the mouse wheel while it lacks the keyboard focus, and
-// always where the wheel scrolls its form: the wheel then goes on to the
-// parent as if the box were not there. The combo makers above already do
-// this.
-void GuardWheel(QComboBox* box);
+// Makes `control`, one that steps with the wheel, ignore the mouse wheel
+// while it lacks the keyboard focus, and also with the focus where its form
+// scrolls up and down, or sideways for a sideways wheel: the wheel then goes
+// on to the parent as if the control were not there. The combo and slider
+// makers above already do this.
+void GuardWheel(QWidget* control);
+
+// Makes Return and Enter in `window` press its enabled default button (one
+// made with `isDefault`), as in a dialog, where the focused control does not
+// take the key itself: a focused button presses itself, an open list picks
+// its row, and a box with typed text finishes the typing before the button
+// is pressed. With no enabled default button the key does nothing.
+void PressDefaultOnReturn(QWidget* window);

@@ -12,7 +12,6 @@
 #include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QSlider>
 #include <QTimer>
 
 #include <set>
@@ -65,19 +64,8 @@ QWidget* MakeWidget(const FormRow& row, QWidget* parent, const QRect& at) {
       return MakeCanvas(parent, row.name, at);
     case FormKind::Oval:
       return MakeOval(parent, row.name, at);
-    case FormKind::Slider: {
-      auto* s = new QSlider(Qt::Horizontal, parent);
-      s->setObjectName(QString::fromLatin1(row.name));
-      s->setGeometry(at);
-      s->setRange(0, 100);
-      s->setValue(0);
-      s->setSingleStep(1);
-      s->setPageStep(20);
-      s->setTickPosition(QSlider::NoTicks);
-      s->setTracking(false);
-      MarkFocus(s);
-      return s;
-    }
+    case FormKind::Slider:
+      return MakeSlider(parent, row.name, at);
     case FormKind::ProgressBar: {
       auto* p = new QProgressBar(parent);
       p->setObjectName(QString::fromLatin1(row.name));

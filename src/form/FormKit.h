@@ -13,8 +13,9 @@
 //   kit places the child relative to its frame.
 // - Repeated controls are rows made in a loop; RowName gives them names that
 //   live for the whole run.
-// - Combo boxes ignore the wheel unless focused (where the wheel scrolls the
-//   form, always); lists always scroll with it (FormControls.h).
+// - Combo boxes and sliders ignore the wheel unless focused (where the
+//   wheel scrolls the form, always); lists always scroll with it
+//   (FormControls.h).
 // - Editable combo boxes: BindTypedText. Title fields: BindEditedText.
 
 #include <QHash>

@@ -261,12 +261,16 @@ QScrollArea* FitFormToScreen(QWidget* window, QWidget* form) {
   return view;
 }
 
-bool WheelScrollsItsForm(const QWidget* control) {
+Qt::Orientations ItsFormScrolls(const QWidget* control) {
   for (const QWidget* w = control->parentWidget(); w != nullptr && !w->isWindow(); w = w->parentWidget()) {
     if (!w->property(kScrolledForm).toBool()) continue;
     // The form's parent is the view's viewport.
     const auto* view = qobject_cast<const QScrollArea*>(w->parentWidget()->parentWidget());
-    return view != nullptr && view->verticalScrollBar()->maximum() > 0;
+    Qt::Orientations ways;
+    if (view == nullptr) return ways;
+    if (view->verticalScrollBar()->maximum() > 0) ways |= Qt::Vertical;
+    if (view->horizontalScrollBar()->maximum() > 0) ways |= Qt::Horizontal;
+    return ways;
   }
-  return false;
+  return {};
 }

@@ -10,6 +10,7 @@
 // runs, keeps its size until the next start.
 
 #include <QSize>
+#include <Qt>
 
 class QScrollArea;
 class QWidget;
@@ -49,7 +50,7 @@ QWidget* MakeForm(QWidget* window, QSize size);
 // Returns the view, or nullptr where the form fits and nothing changed.
 QScrollArea* FitFormToScreen(QWidget* window, QWidget* form);
 
-// Whether the wheel over `control` scrolls the form it lies on: the form
-// lies in a view that FitFormToScreen made for it, and the view has room to
-// scroll up and down.
-bool WheelScrollsItsForm(const QWidget* control);
+// The ways the form that `control` lies on scrolls: none where the form
+// fits its window; else, of the view that FitFormToScreen made for it, each
+// way it has room to scroll.
+Qt::Orientations ItsFormScrolls(const QWidget* control);

@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QSlider>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -335,6 +336,135 @@ TEST_F(SmallScreen, TheWheelOverAFocusedBoxScrollsThePage) {
   QTest::keyClick(box->lineEdit(), Qt::Key_Down);
   EXPECT_EQ(box->currentIndex(), row + 1);
   EXPECT_FALSE(MemoryImages::Snapshot() == before);
+}
+
+// The MIDI SPEED slider takes the wheel as the boxes do. Where the window
+// fits, the wheel over it changes the speed only once the user has given it
+// the focus, and then steps it as before; without the focus it changes
+// nothing.
+TEST_F(SmallScreen, WhereTheWindowFitsTheWheelStepsTheSpeedSliderOnlyWithTheFocus) {
+  Open(QSize(1920, 1080));
+  ASSERT_EQ(View(), nullptr);
+  QSlider* slider = main->Page_Connect1()->Slider1;
+  ASSERT_EQ(slider->value(), 20);
+  Leave();
+  for (int notch = 0; notch < 3; ++notch) SystemWheel(slider, 1);
+  EXPECT_EQ(slider->value(), 20);
+  EXPECT_EQ(Module1.MidiSpeed, 10);
+  EXPECT_FALSE(slider->hasFocus());
+
+  slider->setFocus(Qt::TabFocusReason);
+  SystemWheel(slider, 1);
+  EXPECT_EQ(slider->value(), 20 - QApplication::wheelScrollLines());
+  EXPECT_EQ(Module1.MidiSpeed, 10 + QApplication::wheelScrollLines());
+}
+
+// On a page that scrolls up and down, the wheel over the slider scrolls the
+// page, whether the slider has the focus or not, and the speed stays; the
+// arrow keys still step a focused slider.
+TEST_F(SmallScreen, OnAScrollingPageTheWheelOverTheSpeedSliderScrollsThePage) {
+  Open(QSize(1280, 720));
+  ASSERT_NE(View(), nullptr);
+  QScrollBar* bar = View()->verticalScrollBar();
+  ASSERT_GT(bar->maximum(), 0);
+  QSlider* slider = main->Page_Connect1()->Slider1;
+  for (const bool focused : {false, true}) {
+    SCOPED_TRACE(focused ? "focused slider" : "unfocused slider");
+    bar->setValue(0);
+    if (focused)
+      slider->setFocus(Qt::TabFocusReason);
+    else
+      Leave();
+    ASSERT_TRUE(InView(slider));
+    for (int notch = 0; notch < 3; ++notch) SystemWheel(slider, 1);
+    EXPECT_GT(bar->value(), 0);
+    EXPECT_EQ(slider->value(), 20);
+    EXPECT_EQ(Module1.MidiSpeed, 10);
+    EXPECT_EQ(slider->hasFocus(), focused);
+  }
+  bar->setValue(0);
+  QTest::keyClick(slider, Qt::Key_Left);
+  EXPECT_EQ(slider->value(), 19);
+  EXPECT_EQ(Module1.MidiSpeed, 11);
+}
+
+// On a portrait screen the form scrolls only sideways: the sideways wheel
+// scrolls it over the box or the slider the user has just set, which keep
+// their row and speed and the focus.
+TEST_F(SmallScreen, OnAPortraitScreenTheSidewaysWheelOverAFocusedControlScrollsThePage) {
+  Open(QSize(800, 1280));
+  ASSERT_NE(View(), nullptr);
+  QScrollBar* across = View()->horizontalScrollBar();
+  ASSERT_EQ(View()->verticalScrollBar()->maximum(), 0);
+  ASSERT_GT(across->maximum(), 0);
+  const std::vector<Byte> before = MemoryImages::Snapshot();
+  main->Btn_Global()->click();
+  auto* box = main->Page_Global1()->findChild<QComboBox*>(QStringLiteral("CB_MidiInCh"));
+  ASSERT_NE(box, nullptr);
+  across->setValue(0);
+  ASSERT_TRUE(InView(box));
+  QTest::mouseClick(box->lineEdit(), Qt::LeftButton);
+  QTest::keyClick(box->lineEdit(), Qt::Key_Escape);
+  ASSERT_TRUE(box->lineEdit()->hasFocus());
+  const int row = box->currentIndex();
+  across->setValue(0);
+  for (int notch = 0; notch < 3; ++notch) SystemWheel(box, 1, Qt::Horizontal);
+  EXPECT_GT(across->value(), 0);
+  EXPECT_EQ(box->currentIndex(), row);
+  EXPECT_TRUE(box->lineEdit()->hasFocus());
+  EXPECT_TRUE(MemoryImages::Snapshot() == before);
+
+  main->Btn_Option()->click();
+  QSlider* slider = main->Page_Connect1()->Slider1;
+  across->setValue(0);
+  slider->setFocus(Qt::TabFocusReason);
+  across->setValue(0);
+  SystemWheel(slider, 1, Qt::Horizontal);
+  EXPECT_GT(across->value(), 0);
+  EXPECT_EQ(slider->value(), 20);
+  EXPECT_EQ(Module1.MidiSpeed, 10);
+}
+
+// Every box and slider of every page gets the wheel rule from the kit: the
+// wheel over one without the focus changes nothing, and where the page
+// scrolls it scrolls the page.
+TEST_F(SmallScreen, TheWheelOverAnyUnfocusedBoxOrSliderOfAnyPageChangesNothing) {
+  for (const QSize screen : {QSize(1920, 1080), QSize(1280, 720)}) {
+    SCOPED_TRACE(QStringLiteral("%1 x %2").arg(screen.width()).arg(screen.height()).toStdString());
+    Open(screen);
+    const std::vector<Byte> before = MemoryImages::Snapshot();
+    QScrollBar* bar = View() != nullptr ? View()->verticalScrollBar() : nullptr;
+    int controls = 0;
+    for (const PageCase& p : Pages()) {
+      SCOPED_TRACE(p.name);
+      p.button->click();
+      std::vector<QWidget*> wheelTaking;
+      for (QComboBox* b : p.page->findChildren<QComboBox*>()) wheelTaking.push_back(b);
+      for (QSlider* sl : p.page->findChildren<QSlider*>()) wheelTaking.push_back(sl);
+      for (QWidget* w : wheelTaking) {
+        if (!w->isVisible()) continue;
+        SCOPED_TRACE(w->objectName().toStdString());
+        ++controls;
+        Leave();
+        if (bar != nullptr) bar->setValue(0);
+        const auto valueOf = [w] {
+          auto* box = qobject_cast<QComboBox*>(w);
+          return box != nullptr ? box->currentIndex() : static_cast<QSlider*>(w)->value();
+        };
+        const int value = valueOf();
+        SystemWheel(w, 1);
+        SystemWheel(w, 1);
+        EXPECT_EQ(valueOf(), value);
+        if (bar != nullptr && w->isEnabled()) {
+          EXPECT_GT(bar->value(), 0);
+        }
+        EXPECT_FALSE(w->hasFocus());
+      }
+    }
+    EXPECT_GT(controls, 100);
+    EXPECT_EQ(Module1.MidiSpeed, 10);
+    EXPECT_TRUE(MemoryImages::Snapshot() == before);
+  }
 }
 
 }  // namespace

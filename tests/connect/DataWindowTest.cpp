@@ -10,9 +10,12 @@
 #include <QRegularExpression>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QSignalSpy>
 #include <QTest>
 #include <QTextLayout>
 #include <gtest/gtest.h>
+
+#include <string>
 
 #include "form/ScreenFit.h"
 #include "form/Shapes.h"
@@ -21,6 +24,7 @@
 #include "support/AccessCodeSettings.h"
 #include "support/AppFixture.h"
 #include "support/ComboActions.h"
+#include "support/MemoryImages.h"
 
 namespace {
 
@@ -292,24 +296,117 @@ TEST_F(DataWindow, TypedAddressNamesItsRowWithoutLeadingZeros) {
 }
 
 // Finished typing in ADDRESS shows the row it names, or the row in force
-// again; it lists nothing until Show.
+// again. Return also presses Show; typing finished by the focus leaving the
+// box lists nothing until Show.
 TEST_F(DataWindow, TypedAddressShowsItsRowWhenFinished) {
   Window_Data* w = Enter(code);
   QApplication::setActiveWindow(w);
-  const QString listing = w->Lb_Data()->text();
   w->CB_Area2()->setFocus();
   TypeText(w->CB_Area2(), "12");
   EXPECT_EQ(w->CB_Area2()->currentText(), "012");
   EXPECT_EQ(w->CB_Area2()->currentIndex(), 11);
+  const QString listing = w->Lb_Data()->text();
+  EXPECT_EQ(listing, Listed(11, 128));
   TypeText(w->CB_Area2(), "zz");
   EXPECT_EQ(w->CB_Area2()->currentText(), "012");
   EXPECT_EQ(w->CB_Area2()->currentIndex(), 11);
+  EXPECT_EQ(w->Lb_Data()->text(), listing);
   TypeOver(w->CB_Area2(), "7");
   w->Btn_Show()->setFocus();  // the focus leaves the box
   EXPECT_EQ(w->CB_Area2()->currentText(), "007");
   EXPECT_EQ(w->Lb_Data()->text(), listing);
   w->Btn_Show()->click();
   EXPECT_TRUE(w->Lb_Data()->text().startsWith("000 : 006      ")) << w->Lb_Data()->text().left(30).toStdString();
+}
+
+// Return and Enter press the window's enabled default button, as in a
+// dialog. In PASSWORD that is the access step's button: the right entry
+// opens the viewer, a wrong one closes the window; Show, disabled until
+// then, is not pressed as well.
+TEST_F(DataWindow, ReturnInPasswordRunsTheAccessStep) {
+  QString wrong = code;
+  wrong[0] = wrong[0] == QLatin1Char('9') ? QLatin1Char('8') : QChar(wrong[0].unicode() + 1);
+  const struct {
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers;
+    QString entry;
+    bool opens;
+  } cases[] = {
+      {Qt::Key_Return, Qt::NoModifier, code, true},
+      {Qt::Key_Enter, Qt::KeypadModifier, code, true},
+      {Qt::Key_Return, Qt::NoModifier, wrong, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.key == Qt::Key_Return ? "Return" : "Enter") + (c.opens ? "" : ", wrong entry"));
+    Window_Data* w = Open();
+    ASSERT_NE(w, nullptr);
+    QApplication::setActiveWindow(w);
+    w->TextField1()->setFocus();
+    QTest::keyClicks(w->TextField1(), c.entry);
+    QSignalSpy shows(w->Btn_Show(), &QPushButton::clicked);
+    QTest::keyClick(w->TextField1(), c.key, c.modifiers);
+    if (!c.opens) {
+      EXPECT_EQ(Window_Data::Existing(), nullptr);
+      QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+      continue;
+    }
+    EXPECT_FALSE(w->Btn_OK()->isEnabled());
+    EXPECT_EQ(w->CB_Area1()->currentText(), "Preset");
+    EXPECT_EQ(w->Lb_Data()->text(), Listed(0, 128));
+    EXPECT_EQ(shows.count(), 0);
+    delete w;
+  }
+}
+
+// After the access step, Return in ADDRESS finishes the typing there and
+// presses Show once: the record typed is listed, the access step (its button
+// now disabled) does not run again, and no memory image changes. A control
+// that takes Return itself keeps it: a focused Show presses itself once, and
+// an open list picks its row without showing it.
+TEST_F(DataWindow, ReturnInAddressShowsTheTypedRecordOnce) {
+  Window_Data* w = Enter(code);
+  QApplication::setActiveWindow(w);
+  PickRow(w->CB_Area1(), 1);  // Song
+  const std::vector<Byte> before = MemoryImages::Snapshot();
+  QSignalSpy shows(w->Btn_Show(), &QPushButton::clicked);
+  QSignalSpy accessSteps(w->Btn_OK(), &QPushButton::clicked);
+  const struct {
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers;
+    const char* typed;
+    const char* shown;
+    int filledWith;  // every byte of the song listed
+  } cases[] = {
+      {Qt::Key_Return, Qt::NoModifier, "7", "007", 7},
+      {Qt::Key_Enter, Qt::KeypadModifier, "480", "480", 480 % 128},
+  };
+  int pressed = 0;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.typed);
+    TypeOver(w->CB_Area2(), QString::fromLatin1(c.typed));
+    PressKey(c.key, c.modifiers);
+    EXPECT_EQ(w->CB_Area2()->currentText(), c.shown);
+    EXPECT_EQ(w->Lb_Data()->text(), Listed(c.filledWith, 64));
+    EXPECT_EQ(shows.count(), ++pressed);
+  }
+  EXPECT_EQ(accessSteps.count(), 0);
+  EXPECT_EQ(w->CB_Area1()->currentText(), "Song");
+
+  w->Btn_Show()->setFocus();
+  PickRow(w->CB_Area2(), 0);
+  QTest::keyClick(w->Btn_Show(), Qt::Key_Return);
+  EXPECT_EQ(shows.count(), ++pressed);
+  EXPECT_EQ(w->Lb_Data()->text(), Listed(1, 64));
+
+  OpenList(w->CB_Area2(), ListOpening::F4);
+  ASSERT_TRUE(ListShown(w->CB_Area2()));
+  PressKey(Qt::Key_Down);
+  PressKey(Qt::Key_Return);
+  EXPECT_FALSE(ListShown(w->CB_Area2()));
+  EXPECT_EQ(w->CB_Area2()->currentText(), "002");
+  EXPECT_EQ(w->Lb_Data()->text(), Listed(1, 64));
+  EXPECT_EQ(shows.count(), pressed);
+  EXPECT_TRUE(MemoryImages::Snapshot() == before);
 }
 
 TEST_F(DataWindow, ADoubleClickWhileOpenKeepsTheWindowAsItIs) {

@@ -6,6 +6,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSignalSpy>
+#include <QSlider>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -73,6 +74,8 @@ class ScreenFit : public ::testing::Test {
     box->setCurrentIndex(1);
     list = MakeListBox(form, "List", QRect(10, 60, 100, 100));
     for (int i = 0; i < 50; ++i) list->addItem(QString::number(i));
+    slider = MakeSlider(form, "Slider", QRect(150, 200, 100, 22));
+    slider->setValue(50);
     return FitFormToScreen(window.get(), form);
   }
 
@@ -92,6 +95,7 @@ class ScreenFit : public ::testing::Test {
   QLineEdit* bottom = nullptr;
   QComboBox* box = nullptr;
   QListWidget* list = nullptr;
+  QSlider* slider = nullptr;
 
  private:
   QSize kept_;
@@ -284,6 +288,34 @@ TEST_F(ScreenFit, WhereTheWheelScrollsNothingAFocusedBoxTakesIt) {
     EXPECT_EQ(box->currentIndex(), 2);
     window.reset();
   }
+}
+
+// Where the form scrolls only sideways (a screen narrower than the form but
+// high enough), the sideways wheel scrolls it, also over the box or the
+// slider the user focused, which keep their row and value; the wheel up and
+// down still steps them.
+TEST_F(ScreenFit, WhereTheFormScrollsOnlySidewaysTheSidewaysWheelScrollsIt) {
+  QScrollArea* view = Build(QSize(350, 1000));
+  ASSERT_NE(view, nullptr);
+  Show();
+  QScrollBar* across = view->horizontalScrollBar();
+  ASSERT_EQ(view->verticalScrollBar()->maximum(), 0);
+  ASSERT_GT(across->maximum(), 0);
+  for (QWidget* control : {static_cast<QWidget*>(box), static_cast<QWidget*>(slider)}) {
+    SCOPED_TRACE(control->objectName().toStdString());
+    across->setValue(0);
+    control->setFocus(Qt::TabFocusReason);
+    SystemWheel(control, 1, Qt::Horizontal);
+    EXPECT_GT(across->value(), 0);
+    SystemWheel(control, -1, Qt::Horizontal);
+    EXPECT_EQ(across->value(), 0);
+    EXPECT_EQ(box->currentIndex(), 1);
+    EXPECT_EQ(slider->value(), 50);
+    EXPECT_TRUE(control->hasFocus());
+  }
+  SystemWheel(slider, 1);
+  EXPECT_LT(slider->value(), 50);
+  EXPECT_EQ(across->value(), 0);
 }
 
 }  // namespace

@@ -24,14 +24,17 @@ inline void Wheel(QWidget* w, int notches) {
 
 // `notches` notches of the wheel over the middle of `w` as the window system
 // turns it: to the widget under the pointer first (a combo box's line edit,
-// say), then on to each parent in turn while none takes it.
-inline void SystemWheel(QWidget* w, int notches) {
+// say), then on to each parent in turn while none takes it. Down, or with
+// Qt::Horizontal the sideways wheel (a tilted wheel, a touchpad) to the
+// right, for positive `notches`.
+inline void SystemWheel(QWidget* w, int notches, Qt::Orientation way = Qt::Vertical) {
   const QPoint local = w->rect().center();
   QWidget* target = w->childAt(local);
   if (target == nullptr) target = w;
   const QPoint at = target->mapFrom(w, local);
-  QWheelEvent event(QPointF(at), QPointF(target->mapToGlobal(at)), QPoint(), QPoint(0, -120 * notches),
-                    Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+  const QPoint turn = way == Qt::Vertical ? QPoint(0, -120 * notches) : QPoint(-120 * notches, 0);
+  QWheelEvent event(QPointF(at), QPointF(target->mapToGlobal(at)), QPoint(), turn, Qt::NoButton, Qt::NoModifier,
+                    Qt::NoScrollPhase, false);
   // Only an event from the window system travels on to the parents.
   QSpontaneKeyEvent::setSpontaneous(&event);
   QApplication::instance()->notify(target, &event);
