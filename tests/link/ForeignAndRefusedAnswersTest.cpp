@@ -337,7 +337,7 @@ struct OpenAtSend {
   Job job;
   int after;               // the step send (from 1) whose input leaves the message open
   bool cut;                // that send's answer is the open message: the next send is its resend
-  std::vector<Byte> rest;  // comes right after the next send
+  std::vector<Byte> rest;  // comes right after the next send; none: the rest of the unit's block 0
 };
 void PrintTo(const OpenAtSend& c, std::ostream* os) { *os << c.name; }
 
@@ -369,7 +369,13 @@ TEST_P(MessageOpenAtASendTest, ItsRestIsNoPartOfTheStepsAnswer) {
     }
     if (sends == c.after + 1) {
       openAtSend = Module1.ReadingSysEx == 1;
-      unit->QueueMessage(c.rest);  // ahead of the answer the unit is about to make
+      auto rest = c.rest;
+      if (rest.empty()) {  // the item request names the item whose block 0 was cut
+        const int item = m[8] * 128 + m[9];
+        rest = BlockMessage(m[7], item, 0, unit->Record(m[7], item).data());
+        rest.erase(rest.begin(), rest.begin() + 4);
+      }
+      unit->QueueMessage(rest);  // ahead of the answer the unit is about to make
     }
   };
   LinkTimer fired{};
@@ -395,7 +401,8 @@ INSTANTIATE_TEST_SUITE_P(
         OpenAtSend{"DumpAnswerCutAtItsTimeout", Job::Dump, 3, true, {0x04, 0xF7}},
         OpenAtSend{"DumpAreaOpenBehindAnAnswer", Job::DumpArea, 1, false, {0x04, 0xF7}},
         OpenAtSend{"UpdateOpenBehindAnAnswer", Job::Update, 3, false, {0x01, 0x02, 0x03, 0x04, 0x05, 0xF7}},
-        OpenAtSend{"LoadOpenBehindAnAnswer", Job::Load, 3, false, {0x04, 0xF7}}),
+        OpenAtSend{"LoadOpenBehindAnAnswer", Job::Load, 3, false, {0x04, 0xF7}},
+        OpenAtSend{"LoadAnswerCutAtItsTimeout", Job::Load, 3, true, {}}),
     [](const ::testing::TestParamInfo<OpenAtSend>& info) { return std::string(info.param.name); });
 
 // ---- Answers cut off -------------------------------------------------------
