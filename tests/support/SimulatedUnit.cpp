@@ -93,23 +93,25 @@ bool SimulatedUnit::Use(int& count) {
 }
 
 std::vector<MidiEvent> SimulatedUnit::Pack(const std::vector<Byte>& message, std::size_t keep) {
-  std::vector<Byte> bytes;
-  bytes.swap(heldBytes_);
+  std::vector<MidiEvent> events;
+  events.reserve((heldBytes_.size() + std::min(keep, message.size())) / 4 + 1);
+  std::size_t n = 0;
+  auto put = [&](Byte b) {
+    if (n % 4 == 0) events.emplace_back();
+    events.back().RawData[n++ % 4] = b;
+  };
+  for (const Byte b : heldBytes_) put(b);
+  heldBytes_.clear();
   bool ended = false;
   for (std::size_t i = 0; i < message.size() && i < keep && !ended; ++i) {
-    bytes.push_back(message[i]);
+    put(message[i]);
     ended = message[i] == SysEx::End;
-  }
-  std::vector<MidiEvent> events;
-  for (std::size_t i = 0; i < bytes.size(); ++i) {
-    if (i % 4 == 0) events.emplace_back();
-    events.back().RawData[i % 4] = bytes[i];
   }
   // PortMidi sends an event on once it holds four bytes, or at the F7 that
   // ends its message.
-  if (!ended && bytes.size() % 4 != 0) {
+  if (!ended && n % 4 != 0) {
+    heldBytes_.assign(events.back().RawData, events.back().RawData + n % 4);
     events.pop_back();
-    heldBytes_.assign(bytes.end() - static_cast<std::ptrdiff_t>(bytes.size() % 4), bytes.end());
   }
   return events;
 }
