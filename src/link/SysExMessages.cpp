@@ -190,38 +190,110 @@ bool CanBeUnitAnswer(const Byte* bytes, int count, bool firmwareAck) {
 }
 
 namespace {
-// Applies `filter` to the bytes that one event gave (`n` of them, `starts`
-// when the event began a message); returns how many of them to take.
-int FilterEventBytes(AnswerFilter& filter, const Byte* bytes, int n, bool starts, SharedState& state,
-                     ReceiveResult& result) {
-  if (n == 0) return 0;
+// Stores one byte of the open message and counts it as the message's own.
+void TakeMessageByte(AnswerFilter& filter, Byte b, SharedState& state, ReceiveResult& result) {
+  const std::int64_t step = state.SysExCnt0;
+  const std::int64_t job = state.SysExCnt1;
+  TakeByte(state, b, result);
+  filter.StepBytes += state.SysExCnt0 - step;
+  filter.JobBytes += state.SysExCnt1 - job;
+}
+
+// What the open message put in the buffers leaves them again. A step begun
+// afresh since then has already dropped them: the counts only fall.
+void RemoveMessageBytes(AnswerFilter& filter, SharedState& state) {
+  state.SysExCnt0 = std::max<std::int64_t>(state.SysExCnt0 - filter.StepBytes, 0);
+  state.SysExCnt1 = std::max<std::int64_t>(state.SysExCnt1 - filter.JobBytes, 0);
+  filter.StepBytes = filter.JobBytes = 0;
+}
+
+// The open message lost its end: it never answers, and nothing it put in the
+// buffers stays there to be judged with the message behind it.
+void CutOpenMessage(AnswerFilter& filter, SharedState& state) {
+  if (filter.Dropping || filter.HeadBytes >= 0) return;  // nothing of it was taken
+  const BlockTypeInfo* type = filter.LoadItem ? BlockTypeOf(filter.ItemType) : nullptr;
+  if (type != nullptr && filter.StepCountAtStart < type->BytesPerItem) {
+    // An item's blocks come back to back: a block cut off among them cuts
+    // the whole answer, whose blocks before it leave with it. The step's
+    // bytes in BufferIn start behind the accepted items.
+    state.SysExCnt0 = 0;
+    state.SysExCnt1 = std::min(state.SysExCnt1, state.SysExCnt2);
+    filter.StepBytes = filter.JobBytes = 0;
+    return;
+  }
+  RemoveMessageBytes(filter, state);
+}
+
+// One byte of a message whose head the filter has let in (`end` for its F7).
+void TakeJudgedByte(AnswerFilter& filter, Byte b, bool end, SharedState& state, ReceiveResult& result) {
+  if (filter.HeadCount >= 0) {
+    filter.Head[static_cast<std::size_t>(filter.HeadCount++)] = b;
+    if (filter.HeadCount == static_cast<int>(filter.Head.size())) {
+      filter.HeadCount = -1;
+      if (IsEarlierItemAnswer(filter.Head.data(), filter.ItemType, filter.Item, filter.StepCountAtStart == 0)) {
+        RemoveMessageBytes(filter, state);
+        filter.Dropping = !end;
+        return;
+      }
+    }
+  }
+  TakeMessageByte(filter, b, state, result);
+}
+
+// One byte of the open message (`end` for its F7), its F0 included.
+void FilterByte(AnswerFilter& filter, Byte b, bool end, SharedState& state, ReceiveResult& result) {
   if (filter.Dropping) {
-    if (state.ReadingSysEx != 1) filter.Dropping = false;  // its F7 came
-    return 0;
+    if (end) filter.Dropping = false;
+    return;
   }
-  if (starts && !CanBeUnitAnswer(bytes, n, filter.FirmwareAck)) {
+  if (filter.HeadBytes < 0) {
+    TakeJudgedByte(filter, b, end, state, result);
+    return;
+  }
+  filter.UnitHead[static_cast<std::size_t>(filter.HeadBytes++)] = b;
+  if (!end && filter.HeadBytes < static_cast<int>(filter.UnitHead.size())) return;  // the head spans events
+  const int count = filter.HeadBytes;
+  filter.HeadBytes = -1;
+  if (!CanBeUnitAnswer(filter.UnitHead.data(), count, filter.FirmwareAck)) {
     ++result.Foreign;
-    filter.Dropping = state.ReadingSysEx == 1;
-    return 0;
+    filter.Dropping = !end;
+    return;
   }
-  if (!filter.LoadItem) return n;
-  if (starts) {
+  if (filter.LoadItem) {
     filter.HeadCount = 0;
     filter.StepCountAtStart = state.SysExCnt0;
-    filter.JobCountAtStart = state.SysExCnt1;
   }
-  if (filter.HeadCount < 0) return n;
-  for (int i = 0; i < n && filter.HeadCount < static_cast<int>(filter.Head.size()); ++i)
-    filter.Head[static_cast<std::size_t>(filter.HeadCount++)] = bytes[i];
-  if (filter.HeadCount < static_cast<int>(filter.Head.size())) return n;  // a short message is taken as it is
-  filter.HeadCount = -1;
-  if (!IsEarlierItemAnswer(filter.Head.data(), filter.ItemType, filter.Item, filter.StepCountAtStart == 0)) return n;
-  // What the message already put in the buffers leaves them again. A step
-  // begun afresh since then must not get bytes back: the counts only fall.
-  state.SysExCnt0 = std::min(state.SysExCnt0, filter.StepCountAtStart);
-  state.SysExCnt1 = std::min(state.SysExCnt1, filter.JobCountAtStart);
-  filter.Dropping = state.ReadingSysEx == 1;
-  return 0;
+  for (int i = 0; i < count && !filter.Dropping; ++i)
+    TakeJudgedByte(filter, filter.UnitHead[static_cast<std::size_t>(i)], end && i == count - 1, state, result);
+}
+
+// The filtered reception of one event.
+void FilterEvent(AnswerFilter& filter, const std::array<Byte, 4>& raw, SharedState& state, ReceiveResult& result) {
+  if (state.ReadingSysEx == 1) {
+    // A real-time message (clock, active sensing...) may come between the
+    // events of a SysEx message; it is not part of the message.
+    if (raw[0] >= 0xF8) return;
+  } else if (raw[0] != SysEx::Start) {
+    return;  // not the start of a SysEx message
+  }
+  for (const Byte b : raw) {
+    if (b == SysEx::Start) {
+      // F0 never stands inside a message: one still open lost its end (read
+      // away before a send, cut off with the job that was receiving it, or
+      // cut off with its last bytes held in front of this F0), and this one
+      // is judged on its own rather than taken as that one's rest.
+      if (state.ReadingSysEx == 1) CutOpenMessage(filter, state);
+      state.ReadingSysEx = 1;
+      filter.Dropping = false;
+      filter.HeadBytes = 0;
+      filter.HeadCount = -1;
+      filter.StepBytes = filter.JobBytes = 0;
+    }
+    const bool end = b == SysEx::End;
+    if (end) state.ReadingSysEx = 0;
+    FilterByte(filter, b, end, state, result);
+    if (end) return;  // the bytes behind F7 in the same event are dropped
+  }
 }
 }  // namespace
 
@@ -242,7 +314,10 @@ ReceiveResult ReceiveMidiInput(MidiStream& input, SharedState& state, AnswerFilt
     if (read == MidiBufferOverflow) {
       result.Overflow = true;
       state.ReadingSysEx = 0;
-      if (filter) filter->Dropping = false;
+      if (filter) {
+        filter->Dropping = false;
+        filter->HeadBytes = -1;
+      }
       break;
     }
     if (read < 0) result.StreamError = true;
@@ -251,17 +326,12 @@ ReceiveResult ReceiveMidiInput(MidiStream& input, SharedState& state, AnswerFilt
     if (read != 1) break;
     ++result.Events;
     const std::array<Byte, 4> raw = {event.RawData[0], event.RawData[1], event.RawData[2], event.RawData[3]};
-    // F0 never stands inside a message: one still open lost its end (read
-    // away before a send, or cut off with the job that was receiving it), and
-    // this one is judged on its own rather than taken as that one's rest.
-    if (filter && raw[0] == SysEx::Start && state.ReadingSysEx == 1) {
-      filter->Dropping = false;
-      state.ReadingSysEx = 0;
+    if (filter) {
+      FilterEvent(*filter, raw, state, result);
+      continue;
     }
-    const bool starts = state.ReadingSysEx != 1;
     Byte bytes[4];
-    int n = SysExBytesOfEvent(raw, state.ReadingSysEx, bytes);
-    if (filter) n = FilterEventBytes(*filter, bytes, n, starts, state, result);
+    const int n = SysExBytesOfEvent(raw, state.ReadingSysEx, bytes);
     for (int i = 0; i < n; ++i) TakeByte(state, bytes[i], result);
   }
   return result;

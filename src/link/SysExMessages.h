@@ -147,22 +147,29 @@ struct ReceiveResult {
   int Foreign = 0;  // messages of other devices dropped by the filter
 };
 
-// Whether a message whose first input event gave `bytes` (its F0 and at most
-// three more, fewer when its F7 came among them) can be the unit's answer to
-// a step. The unit's own messages, with the header F0 00 5E 13, always can:
-// they are judged, and refused when they are of the wrong kind or fail their
-// tests. The firmware acknowledgement F0 00 F7 carries no manufacturer ID and
-// can answer only a firmware line (`firmwareAck`). Anything else comes from
+// Whether a message whose head is `bytes` (its F0 and the three bytes behind
+// it, fewer when its F7 came among them) can be the unit's answer to a step.
+// The unit's own messages, with the header F0 00 5E 13, always can: they are
+// judged, and refused when they are of the wrong kind or fail their tests.
+// The firmware acknowledgement F0 00 F7 carries no manufacturer ID and can
+// answer only a firmware line (`firmwareAck`). Anything else comes from
 // another device on the same input: another manufacturer (also one whose
 // extended ID starts with 00), a universal message, an empty message.
 bool CanBeUnitAnswer(const Byte* bytes, int count, bool firmwareAck);
 
 // What reception lets into the buffers while a job runs: only messages that
 // CanBeUnitAnswer; every other message is dropped whole, from its first event
-// to its F7, whichever ticks its events come in, and counts for nothing. An
-// event that starts with F0 always starts a message, since F0 never stands
-// inside one: a message still open then lost its end, and no other device's
-// message is ever taken as its rest.
+// to its F7, whichever ticks its events come in, and counts for nothing.
+//
+// An F0 always starts a message, wherever it stands in an event, since F0
+// never stands inside one: a message still open then lost its end. PortMidi
+// packs a message's bytes four to an event and holds the last bytes of one
+// that never ended until more SysEx comes, so the next message's F0 may
+// stand behind them in the same event (02 08 41 F0). The open message is cut
+// there: it can never be a whole answer, so the bytes it put in the buffers
+// leave them again, and no message is ever taken as its rest. The new
+// message may then begin late in an event, so its head is held back until
+// its four bytes (or its F7) have come, and only then judged.
 //
 // In a LOAD the unit's own block messages may answer an earlier send: after
 // an item went out more than once, its other answers come behind the one
@@ -170,7 +177,9 @@ bool CanBeUnitAnswer(const Byte* bytes, int count, bool firmwareAck);
 // item than the one requested (`Item` of `ItemType`), or one of its blocks
 // other than block 0 at the start of the step, is such a late answer: it is
 // neither the answer nor a refusal. It leaves the buffers again once its
-// first 11 bytes are in, and the rest of it is dropped.
+// first 11 bytes are in, and the rest of it is dropped. A block cut off
+// within the item's length of the step cuts the whole answer: the step's
+// bytes leave with it (BufferIn keeps the SysExCnt2 bytes of accepted items).
 struct AnswerFilter {
   bool FirmwareAck = false;  // the job sends firmware lines
   bool LoadItem = false;     // the job requests items
@@ -178,14 +187,21 @@ struct AnswerFilter {
   std::int64_t Item = 0;
   // The rest of a dropped message is still to come. Only ever set while
   // ReadingSysEx is 1: by the filter, or by the engine at every send, since
-  // no message still open then can be part of the step's answer.
+  // no message still open then can be part of the step's answer (its bytes
+  // have left the buffers with the step's).
   bool Dropping = false;
-  // The head of the message being taken in a LOAD, and both counters at its
-  // start; HeadCount is -1 once the message is judged.
+  // The head of the open message not yet judged: HeadBytes of them, -1 once
+  // it is judged and its bytes go to the buffers.
+  std::array<Byte, 4> UnitHead{};
+  int HeadBytes = -1;
+  // What the open message has put in BufferInS and BufferIn so far.
+  std::int64_t StepBytes = 0;
+  std::int64_t JobBytes = 0;
+  // The head of the message being taken in a LOAD, and the step's count at
+  // its start; HeadCount is -1 once the message is judged.
   std::array<Byte, 11> Head{};
   int HeadCount = -1;
   std::int64_t StepCountAtStart = 0;
-  std::int64_t JobCountAtStart = 0;
 };
 
 // Whether the first 11 bytes of a message make it a block message that

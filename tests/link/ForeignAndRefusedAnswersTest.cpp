@@ -1,12 +1,13 @@
 // Answers that must not count: other devices' SysEx on a shared MIDI input
 // is no answer at all, nor is the rest of a message still open when a step
-// goes out, and the unit's refused answers count towards the job's limit
-// only within one step of one job. Whole jobs against the simulated unit on
+// goes out, nor an answer cut off, and the unit's refused answers count
+// towards the job's limit only within one step of one job. Whole jobs against the simulated unit on
 // the virtual clock.
 #include <algorithm>
 #include <map>
 #include <string>
 #include <tuple>
+#include <utility>
 
 #include "TransferTestBase.h"
 #include "image/BlockMessage.h"
@@ -336,7 +337,7 @@ struct OpenAtSend {
   Job job;
   int after;               // the step send (from 1) whose input leaves the message open
   bool cut;                // that send's answer is the open message: the next send is its resend
-  std::vector<Byte> rest;  // comes right after the next send
+  std::vector<Byte> rest;  // comes right after the next send; none: the rest of the unit's block 0
 };
 void PrintTo(const OpenAtSend& c, std::ostream* os) { *os << c.name; }
 
@@ -368,7 +369,13 @@ TEST_P(MessageOpenAtASendTest, ItsRestIsNoPartOfTheStepsAnswer) {
     }
     if (sends == c.after + 1) {
       openAtSend = Module1.ReadingSysEx == 1;
-      unit->QueueMessage(c.rest);  // ahead of the answer the unit is about to make
+      auto rest = c.rest;
+      if (rest.empty()) {  // the item request names the item whose block 0 was cut
+        const int item = m[8] * 128 + m[9];
+        rest = BlockMessage(m[7], item, 0, unit->Record(m[7], item).data());
+        rest.erase(rest.begin(), rest.begin() + 4);
+      }
+      unit->QueueMessage(rest);  // ahead of the answer the unit is about to make
     }
   };
   LinkTimer fired{};
@@ -394,8 +401,76 @@ INSTANTIATE_TEST_SUITE_P(
         OpenAtSend{"DumpAnswerCutAtItsTimeout", Job::Dump, 3, true, {0x04, 0xF7}},
         OpenAtSend{"DumpAreaOpenBehindAnAnswer", Job::DumpArea, 1, false, {0x04, 0xF7}},
         OpenAtSend{"UpdateOpenBehindAnAnswer", Job::Update, 3, false, {0x01, 0x02, 0x03, 0x04, 0x05, 0xF7}},
-        OpenAtSend{"LoadOpenBehindAnAnswer", Job::Load, 3, false, {0x04, 0xF7}}),
+        OpenAtSend{"LoadOpenBehindAnAnswer", Job::Load, 3, false, {0x04, 0xF7}},
+        OpenAtSend{"LoadAnswerCutAtItsTimeout", Job::Load, 3, true, {}}),
     [](const ::testing::TestParamInfo<OpenAtSend>& info) { return std::string(info.param.name); });
+
+// ---- Answers cut off -------------------------------------------------------
+
+// The unit's answers to the first step are cut off, once or twice in a row
+// (their ends never come), and then it answers whole. PortMidi holds the last
+// bytes of a cut answer in its unfinished event and packs the next answer's
+// F0 behind them (`02 08 41 F0`, then the rest), and a cut after a whole
+// block message leaves the next block's head alone in that event. Each cut
+// answer costs one time-out and one send more, never a refusal; the whole
+// answer is taken wherever its F0 stands, and the job ends with the unit's
+// bytes. When the first cut answer comes late, just after its step's
+// time-out, the resend's whole answer follows it within the same step: the
+// cut one's bytes leave the step, so that the two are not judged as one.
+struct CutAnswers {
+  const char* name;
+  Job job;
+  int cuts;   // answers cut in a row before a whole one
+  int bytes;  // bytes of each cut answer that leave the unit
+  bool late = false;
+};
+void PrintTo(const CutAnswers& c, std::ostream* os) { *os << c.name; }
+
+class CutAnswerTest : public JobRunTest, public ::testing::WithParamInterface<CutAnswers> {};
+
+TEST_P(CutAnswerTest, CostsOneTimeoutAndTheWholeAnswerBehindItIsTaken) {
+  const CutAnswers c = GetParam();
+  unit->Partial = c.cuts;
+  unit->PartialBytes = c.bytes;
+  if (c.late) {
+    unit->Clock = [this] { return host.now; };
+    bool first = true;
+    unit->AnswerDelayMs = [first]() mutable -> std::int64_t { return std::exchange(first, false) ? 1015 : 25; };
+  }
+  Start(c.job);
+  // Time-outs of the step (the wait that may follow an accepted answer in a
+  // DUMP or UPDATE counts none).
+  std::int64_t timeouts = 0;
+  while (host.JobRunning()) {
+    host.FireNext(*engine);
+    timeouts = std::max(timeouts, Module1.ErrorCnt);
+  }
+  EXPECT_EQ(unit->Partial, 0);  // every cut was made
+  EXPECT_EQ(timeouts, c.cuts);
+  ExpectDoneOnce(c.job, c.cuts);
+}
+
+// Where the whole answer's F0 stands in its event follows from the bytes
+// held: (bytes × cuts) mod 4.
+INSTANTIATE_TEST_SUITE_P(
+    Jobs, CutAnswerTest,
+    ::testing::Values(CutAnswers{"ConnectOnceAfter7", Job::Connect, 1, 7},  // 02 08 41 F0
+                      CutAnswers{"ConnectTwiceAfter7", Job::Connect, 2, 7},
+                      CutAnswers{"ConnectTwiceAfter5", Job::Connect, 2, 5},
+                      CutAnswers{"ConnectTwiceShortOfItsF7", Job::Connect, 2, 13},
+                      CutAnswers{"ConnectLateOnceAfter7", Job::Connect, 1, 7, true},
+                      CutAnswers{"LoadOnceAfter103", Job::Load, 1, 103},
+                      CutAnswers{"LoadTwiceAfter101", Job::Load, 2, 101},
+                      CutAnswers{"LoadTwiceAfterABlockAndTheNextOnesF0And00", Job::Load, 2, 47},
+                      CutAnswers{"DumpOnceAfter3", Job::Dump, 1, 3},
+                      CutAnswers{"DumpTwiceShortOfItsF7", Job::Dump, 2, 5},
+                      CutAnswers{"DumpTwiceAfter3", Job::Dump, 2, 3},
+                      CutAnswers{"DumpAreaTwiceAfterItsF0", Job::DumpArea, 2, 1},
+                      CutAnswers{"UpdateOnceAfter2", Job::Update, 1, 2},
+                      CutAnswers{"UpdateOnceAfterItsF0", Job::Update, 1, 1},
+                      CutAnswers{"UpdateTwiceAfterItsF0", Job::Update, 2, 1},
+                      CutAnswers{"LoadLateOnceAfter103", Job::Load, 1, 103, true}),
+    [](const ::testing::TestParamInfo<CutAnswers>& info) { return std::string(info.param.name); });
 
 // ---- The refusal limit ----------------------------------------------------
 

@@ -3,6 +3,7 @@
 // reception and acceptance code.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <deque>
 
 #include "link/SysExMessages.h"
@@ -152,15 +153,25 @@ TEST_F(SimulatedUnitTest, LateAnswerAppearsAfterTheGivenNumberOfPolls) {
   EXPECT_EQ(Module1.SysExCnt1, 14);
 }
 
-TEST_F(SimulatedUnitTest, PartialAnswerLeavesTheMessageOpen) {
+TEST_F(SimulatedUnitTest, PartialAnswerLeavesTheMessageOpenAndHoldsItsLastBytes) {
   unit->Partial = 1;
   unit->PartialBytes = 100;
   EXPECT_EQ(RequestItem(0, 7), 1);
   EXPECT_EQ(Module1.SysExCnt0, 90 + 8);  // two blocks and two events of the third
   EXPECT_EQ(Module1.ReadingSysEx, 1);
-  // The switch has run out: the next answer is whole.
-  Module1.ReadingSysEx = 0;
-  EXPECT_EQ(RequestItem(0, 7), 0);
+  EXPECT_EQ(unit->HeldBytes(), 2u);  // item high and low of the third block
+  // The switch has run out: the next answer is whole, and as PortMidi packs
+  // it, its F0 follows the held bytes in the same event.
+  out->WriteSysEx(ItemRequest(0, 7));
+  std::vector<std::array<Byte, 4>> events;
+  MidiEvent e;
+  while (in->Poll() > 0 && in->Read(e) == 1) events.push_back({e.RawData[0], e.RawData[1], e.RawData[2], e.RawData[3]});
+  EXPECT_EQ(unit->HeldBytes(), 0u);
+  ASSERT_EQ(events.size(), 48u);  // 2 + 45 bytes in 12 events, then 12 for each further block
+  EXPECT_EQ(events[0], (std::array<Byte, 4>{0x00, 0x07, 0xF0, 0x00}));
+  EXPECT_EQ(events[1], (std::array<Byte, 4>{0x5E, 0x13, 0x00, 0x08}));
+  EXPECT_EQ(events[11][2], 0xF7);
+  EXPECT_EQ(events[12][0], 0xF0);
 }
 
 // Behind a 5-pin cable the request takes its 11 bytes' time to reach the

@@ -324,6 +324,57 @@ TEST_F(StaleAnswerTest, SecondAnswerInTheSameTickEndsTheWaitAtOnce) {
   EXPECT_EQ(host.messages, QStringList{"The Data has been successfully dumped."});
 }
 
+// A step that went out twice is answered, and the wait for its other answer
+// begins; a message begins in that wait and is still open when the wait ends
+// at its time-out. None of its bytes stay for the next step, whose answer is
+// taken at once.
+class SettleWaitTest : public StaleAnswerTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(SettleWaitTest, MessageBegunInTheWaitLeavesNoBytesForTheNextStep) {
+  const bool firmware = GetParam();
+  std::vector<int> sent;
+  if (firmware) {
+    unit->FirmwareMode = true;
+    QByteArray file;
+    for (int i = 0; i < 3; ++i) file += FirmwareLine(20, false, static_cast<char>(0x30 + i));
+    ASSERT_TRUE(ReadFirmwareFile(file));
+    unit->OnReceive = [&](const std::vector<Byte>& m) { sent.push_back(m[1] - 0x30); };
+    engine->Btn_Update_Action();
+  } else {
+    Module1.ChkBitData = 1;
+    host.confirmAnswers = {true};
+    host.area = {2, 0, 1};  // songs 1 and 2
+    unit->OnReceive = [&](const std::vector<Byte>& m) {
+      if (IsBlock(m) && m[10] == 0) sent.push_back(ItemOf(m));
+    };
+    engine->Btn_Dump_Action();
+  }
+  unit->AnswerDelayMs = nullptr;
+  unit->Silent = 1;  // the first send of the first step gets no answer in time
+  LinkTimer fired{};
+  do host.FireNext(*engine, &fired);
+  while (fired != LinkTimer::Err);
+  host.FireNext(*engine, &fired);
+  ASSERT_EQ(fired, LinkTimer::Tx);  // the resend, answered at once
+  host.FireNext(*engine, &fired);
+  ASSERT_EQ(fired, LinkTimer::Rx);  // takes the answer; the wait begins
+  ASSERT_TRUE(host.TimerActive(LinkTimer::Rx));
+  ASSERT_FALSE(host.TimerActive(LinkTimer::Tx));
+  unit->QueueEvent({0xF0, 0x00, 0x5E, 0x13});
+  do host.FireNext(*engine, &fired);
+  while (fired != LinkTimer::Err);
+  ASSERT_EQ(Module1.ReadingSysEx, 1);
+  ASSERT_TRUE(host.RunJob(*engine));
+  EXPECT_EQ(sent, firmware ? (std::vector<int>{0, 0, 1, 2}) : (std::vector<int>{0, 0, 1}));
+  EXPECT_EQ(host.messages.size(), 1);
+  EXPECT_TRUE(host.messages.front().contains(QStringLiteral("successfully")));
+}
+
+INSTANTIATE_TEST_SUITE_P(Jobs, SettleWaitTest, ::testing::Values(false, true),
+                         [](const ::testing::TestParamInfo<bool>& info) {
+                           return std::string(info.param ? "Update" : "Dump");
+                         });
+
 TEST_F(StaleAnswerTest, WhatArrivesBetweenAnAnswerAndTheNextSendIsDropped) {
   Module1.ChkBitData = 1;
   host.confirmAnswers = {true};
@@ -503,6 +554,35 @@ TEST_F(OverflowTest, AnswerReadBeforeTheOverflowStands) {
   for (int i = 0; i < 5; ++i) expected.push_back(BytesOf(FirmwareLine(30, false, static_cast<char>(0x40 + i))));
   EXPECT_EQ(unit->FirmwareLines, expected);
   EXPECT_EQ(host.messages, QStringList{"The firmware has been successfully sent."});
+}
+
+// The queue overflows between an answer and the next send, and a stale
+// acknowledgement reaches it right behind the overflow: the drain before the
+// send reads on past the overflow, so that acknowledgement never stands for
+// the next item's, whose first send gets no answer.
+TEST_F(OverflowTest, DrainBeforeASendReadsOnPastAnOverflow) {
+  Module1.ChkBitData = 1;
+  host.confirmAnswers = {true};
+  host.area = {2, 0, 2};  // songs 1 to 3
+  engine->Btn_Dump_Action();
+  host.FireNext(*engine);  // song 1
+  host.FireNext(*engine);  // its acknowledgement: song 2 is next
+  ASSERT_TRUE(host.TimerActive(LinkTimer::Tx));
+  for (int i = 0; i < 1200; ++i) unit->QueueEvent({0xF2, 0x01, 0x02, 0x00});
+  ASSERT_TRUE(unit->Overflowed());
+  bool stale = true;
+  unit->OnOverflowReported = [&] {
+    if (std::exchange(stale, false)) unit->QueueMessage({0xF0, 0x00, 0x5E, 0x13, 0x04, 0xF7});
+  };
+  unit->Silent = 1;
+  ASSERT_TRUE(host.RunJob(*engine));
+  EXPECT_FALSE(stale);
+  EXPECT_EQ(unit->OverflowsReported, 1);
+  std::vector<int> sent;
+  for (const auto& m : unit->Received)
+    if (IsBlock(m) && m[10] == 0) sent.push_back(ItemOf(m));
+  EXPECT_EQ(sent, (std::vector<int>{0, 1, 1, 2}));
+  EXPECT_EQ(host.messages, QStringList{"The Data has been successfully dumped."});
 }
 
 TEST_F(OverflowTest, UpdateSurvivesAnOverflowWithTheRightLines) {

@@ -515,6 +515,77 @@ TEST_F(FilteredReceptionTest, ForeignMessageIsNoRestOfAnOpenMessage) {
   }
 }
 
+// PortMidi packs the next message's F0 behind the held bytes of one that
+// never ended. Wherever that F0 stands, it cuts the open message, whose bytes
+// leave the buffers again, and starts a message judged on its own once its
+// head has come, whether read in one tick or an event a tick.
+TEST_F(FilteredReceptionTest, F0AnywhereInAnEventCutsTheOpenMessage) {
+  using Event = std::array<Byte, 4>;
+  struct Case {
+    const char* name;
+    std::vector<Event> events;
+    Bytes taken;  // what stands in both buffers at the end
+    int foreign;
+    bool firmwareAck = false;
+  };
+  const Bytes ack = {0xF0, 0x00, 0x5E, 0x13, 0x04, 0xF7};
+  const Case cases[] = {
+      {"an ack short of its F7, then a whole one at byte 1",
+       {{0xF0, 0x00, 0x5E, 0x13}, {0x04, 0xF0, 0x00, 0x5E}, {0x13, 0x04, 0xF7, 0x00}},
+       ack,
+       0},
+      {"an identity reply at byte 3",
+       {{0xF0, 0x00, 0x5E, 0x13},
+        {0x02, 0x08, 0x41, 0xF0},
+        {0x00, 0x5E, 0x13, 0x02},
+        {0x08, 0x41, 0x0C, 0x08},
+        {0x22, 0x02, 0x05, 0x00},
+        {0xF7, 0x00, 0x00, 0x00}},
+       Reply(),
+       0},
+      {"another device's message at byte 2, its head over two events",
+       {{0xF0, 0x00, 0x5E, 0x13}, {0x04, 0x05, 0xF0, 0x43}, {0x10, 0x4C, 0x01, 0xF7}, {0xF0, 0x00, 0x5E, 0x13},
+        {0x04, 0xF7, 0x00, 0x00}},
+       ack,
+       1},
+      {"a firmware acknowledgement at byte 3",
+       {{0xF0, 0x00, 0x5E, 0x13}, {0x00, 0x00, 0x00, 0xF0}, {0x00, 0xF7, 0x00, 0x00}},
+       {0xF0, 0x00, 0xF7},
+       0,
+       true},
+      {"a clock between the events of the new message's head",
+       {{0xF0, 0x00, 0x5E, 0x13}, {0x04, 0x04, 0xF0, 0x00}, {0xF8, 0x00, 0x00, 0x00}, {0x5E, 0x13, 0x04, 0xF7}},
+       ack,
+       0},
+      {"a message cut in its own first event",
+       {{0xF0, 0x00, 0xF0, 0x00}, {0x5E, 0x13, 0x04, 0xF7}},
+       ack,
+       0},
+      {"two cut messages, then the whole one",
+       {{0xF0, 0x00, 0x5E, 0xF0}, {0x00, 0x5E, 0x13, 0x04}, {0xF0, 0x00, 0x5E, 0x13}, {0x04, 0xF7, 0x00, 0x00}},
+       ack,
+       0},
+  };
+  for (const bool tickAnEvent : {false, true}) {
+    for (const auto& c : cases) {
+      SCOPED_TRACE(std::string(c.name) + (tickAnEvent ? ", an event a tick" : ", one tick"));
+      Module1.ResetToStart();
+      filter = AnswerFilter{};
+      filter.FirmwareAck = c.firmwareAck;
+      int foreign = 0;
+      for (const auto& e : c.events) {
+        s.Add(e);
+        if (tickAnEvent) foreign += Receive().Foreign;
+      }
+      if (!tickAnEvent) foreign += Receive().Foreign;
+      EXPECT_EQ(foreign, c.foreign);
+      EXPECT_EQ(Module1.ReadingSysEx, 0);
+      EXPECT_EQ(Bytes(Module1.BufferInS.begin(), Module1.BufferInS.begin() + Module1.SysExCnt0), c.taken);
+      EXPECT_EQ(Bytes(Module1.BufferIn.begin(), Module1.BufferIn.begin() + Module1.SysExCnt1), c.taken);
+    }
+  }
+}
+
 TEST_F(FilteredReceptionTest, FirmwareAckPassesOnlyDuringAFirmwareUpdate) {
   s.Add({0xF0, 0x00, 0xF7, 0x00});
   EXPECT_EQ(Receive().Foreign, 1);

@@ -92,13 +92,26 @@ bool SimulatedUnit::Use(int& count) {
   return true;
 }
 
-std::vector<MidiEvent> SimulatedUnit::Pack(const std::vector<Byte>& bytes) {
+std::vector<MidiEvent> SimulatedUnit::Pack(const std::vector<Byte>& message, std::size_t keep) {
   std::vector<MidiEvent> events;
-  for (std::size_t i = 0; i < bytes.size(); ++i) {
-    if (i % 4 == 0) events.emplace_back();
-    events.back().RawData[i % 4] = bytes[i];
-    // PortMidi ends a message with the event that holds its F7.
-    if (bytes[i] == SysEx::End) break;
+  events.reserve((heldBytes_.size() + std::min(keep, message.size())) / 4 + 1);
+  std::size_t n = 0;
+  auto put = [&](Byte b) {
+    if (n % 4 == 0) events.emplace_back();
+    events.back().RawData[n++ % 4] = b;
+  };
+  for (const Byte b : heldBytes_) put(b);
+  heldBytes_.clear();
+  bool ended = false;
+  for (std::size_t i = 0; i < message.size() && i < keep && !ended; ++i) {
+    put(message[i]);
+    ended = message[i] == SysEx::End;
+  }
+  // PortMidi sends an event on once it holds four bytes, or at the F7 that
+  // ends its message.
+  if (!ended && n % 4 != 0) {
+    heldBytes_.assign(events.back().RawData, events.back().RawData + n % 4);
+    events.pop_back();
   }
   return events;
 }
@@ -137,6 +150,7 @@ std::size_t SimulatedUnit::HeldEvents() const {
 void SimulatedUnit::ClearInput() {
   queue_.clear();
   held_.clear();
+  heldBytes_.clear();
   overflowed_ = false;
   inMessage_ = false;
 }
@@ -160,9 +174,19 @@ void SimulatedUnit::Answer(std::vector<std::vector<Byte>> messages, bool itemAns
   if (RewriteAnswer)
     for (auto& m : messages) RewriteAnswer(m);
 
-  const bool flood = Use(Flood);
+  // The burst comes just before the answer and goes the same way.
   std::vector<MidiEvent> events;
-  if (Use(ForeignFirst)) events = Pack(kForeign);
+  if (Use(Flood)) {
+    const std::size_t capacity = InputCapacity > 0 ? InputCapacity : 1000;
+    while (events.size() <= capacity) {
+      const auto foreign = Pack(kForeign);
+      events.insert(events.end(), foreign.begin(), foreign.end());
+    }
+  }
+  if (Use(ForeignFirst)) {
+    const auto foreign = Pack(kForeign);
+    events.insert(events.end(), foreign.begin(), foreign.end());
+  }
   const bool burst = Use(ForeignBurst);
   for (int i = 0; burst && i < ForeignBurstSize; ++i) {
     const auto foreign = NextForeign();
@@ -177,26 +201,9 @@ void SimulatedUnit::Answer(std::vector<std::vector<Byte>> messages, bool itemAns
       const auto foreign = NextForeign();
       events.insert(events.end(), foreign.begin(), foreign.end());
     }
-    auto packed = Pack(m);
-    if (m.size() > room) {
-      // PortMidi hands on a SysEx event only once it holds four bytes; the
-      // bytes of the last, unfinished event never arrive.
-      packed.resize(room / 4);
-      room = 0;
-    } else {
-      room -= m.size();
-    }
+    const auto packed = Pack(m, room);
+    room = m.size() > room ? 0 : room - m.size();
     events.insert(events.end(), packed.begin(), packed.end());
-  }
-  // The burst comes just before the answer and goes the same way.
-  if (flood) {
-    std::vector<MidiEvent> burst;
-    const std::size_t capacity = InputCapacity > 0 ? InputCapacity : 1000;
-    while (burst.size() <= capacity) {
-      const auto foreign = Pack(kForeign);
-      burst.insert(burst.end(), foreign.begin(), foreign.end());
-    }
-    events.insert(events.begin(), burst.begin(), burst.end());
   }
   const bool straggle = Use(Straggle);
   if (OnWire()) {
@@ -402,6 +409,7 @@ int SimulatedUnit::Read(MidiEvent& event) {
     if (overflowed_) {
       overflowed_ = false;
       ++OverflowsReported;
+      if (OnOverflowReported) OnOverflowReported();
       return MidiBufferOverflow;
     }
     return 0;

@@ -5,8 +5,10 @@
 // late), so a test drives the timer handlers directly and never waits.
 //
 // Answers arrive as PortMidi delivers SysEx: consecutive events of four
-// bytes, each message starting a new event, the event holding F7 padded with
-// zeros. The input queue behaves as PortMidi's: it holds InputCapacity
+// bytes, the event holding F7 padded with zeros. The bytes of an event that
+// a message left unfinished (an answer cut off) are held, as PortMidi holds
+// them, until more SysEx comes: the next message's F0 then stands behind
+// them in the same event (02 08 41 F0), whoever sends it. The input queue behaves as PortMidi's: it holds InputCapacity
 // events; an event that finds it full is lost and sets the overflow, which
 // refuses every further event until a read of the emptied queue reports it
 // (the poll never does). The queue lives on the cable's side: opening the
@@ -61,7 +63,8 @@ class SimulatedUnit {
                            // than InputCapacity events: the queue overflows and the
                            // answer itself is lost
   int Partial = 0;         // answers cut after PartialBytes bytes, leaving a message open; of
-                           // the open message only its whole four-byte events arrive
+                           // the open message only its whole four-byte events arrive, the
+                           // bytes of its last, unfinished event are held
   int PartialBytes = 0;
   int CorruptChecksum = 0; // item answers: the checksum of block CorruptBlock is off by one
   int CorruptData = 0;     // item answers: a data byte of block CorruptBlock gets bit 7 set
@@ -119,6 +122,9 @@ class SimulatedUnit {
   int OverflowsReported = 0;
   // Runs with each message from the editor before the unit looks at it.
   std::function<void(const std::vector<Byte>&)> OnReceive;
+  // Runs when a read has reported an overflow: the queue takes input again,
+  // and what reaches it now stands behind the overflow.
+  std::function<void()> OnOverflowReported;
 
   // ---- What the editor sent. ----
   std::vector<std::vector<Byte>> Received;       // every message, as written
@@ -137,14 +143,15 @@ class SimulatedUnit {
   int Read(MidiEvent& event);
   std::size_t QueuedEvents() const { return queue_.size(); }
   std::size_t HeldEvents() const;
-  // Drops what waits and what is held.
+  // Bytes of an unfinished event that wait for more SysEx (0 to 3).
+  std::size_t HeldBytes() const { return heldBytes_.size(); }
+  // Drops what waits and what is held, held bytes too.
   void ClearInput();
   // Puts raw events or a message (packed four bytes an event) on the input,
   // as the cable delivers them (a full queue refuses them).
   void QueueEvent(const std::array<Byte, 4>& raw);
   void QueueMessage(const std::vector<Byte>& message);
 
-  static std::vector<MidiEvent> Pack(const std::vector<Byte>& bytes);
   // The other devices' messages that the bursts and the stream cycle
   // through: other makers (one of them with an extended ID that starts with
   // 00, one a byte away from the unit's), universal messages, an empty one
@@ -155,6 +162,11 @@ class SimulatedUnit {
   void Answer(std::vector<std::vector<Byte>> messages, bool itemAnswer);
   void OnBlock(const std::vector<Byte>& m);
   static bool Use(int& count);
+  // The events of a message as PortMidi packs it: the bytes held from an
+  // unfinished event first, then the message's bytes up to its F7. Of a
+  // message cut after `keep` bytes, the bytes of its last, unfinished event
+  // are held for the next message.
+  std::vector<MidiEvent> Pack(const std::vector<Byte>& message, std::size_t keep = SIZE_MAX);
   void Enqueue(const MidiEvent& event);
   bool OnWire() const { return Clock && WireBytesPerSecond > 0; }
   // Puts events on the input wire from `due` on, each coming once its bytes
@@ -169,6 +181,7 @@ class SimulatedUnit {
   // Blocks of the item being dumped to the unit.
   std::vector<std::vector<Byte>> pendingBlocks_;
   std::deque<MidiEvent> queue_;
+  std::vector<Byte> heldBytes_;
   struct Held {
     int polls;             // poll-counted: due when this reaches 0
     std::int64_t due;      // clocked: due at this time of Clock()
