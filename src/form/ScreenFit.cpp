@@ -74,36 +74,47 @@ QWidget* ControlOf(const QScrollArea* view, QWidget* focus) {
 // say). The exact test would be whether the control takes the key, but Qt
 // tells that only once the control has acted on it: too late for a list
 // the key opens, which would open beside the box out of view and stay there
-// while the view moved. The keys that act on no control of the forms are
-// few and fixed, so they are named here, and every other key counts:
-// - a modifier alone, which only starts a shortcut or a switch of program;
-// - Tab and Backtab, which act on the control they move the focus to: that
-//   one comes into view as it takes the focus, the one left stays put;
-// - Escape, which only takes back (typing left in a box, made where the
+// while the view moved. So the keys are named here. A character (with or
+// without Ctrl: typing, a search in a list, space, a copy or a paste) counts;
+// of the keys that give no character only those that edit, move in or open
+// a control, or press it:
+// - not a modifier alone, which only starts a shortcut or a switch of
+//   program, nor the keyboard's own keys (volume, media, Print, Pause),
+//   which reach the window as keys too;
+// - not Tab and Backtab, which act on the control they move the focus to:
+//   that one comes into view as it takes the focus, the one left stays put;
+// - not Escape, which only takes back (typing left in a box, made where the
 //   user saw it), and on a closed box does nothing at all;
-// - a function key, but F4 on a box, which opens its list.
+// - not a function key, but F4 on a box, which opens its list.
 bool KeyMayAct(const QKeyEvent* key, const QWidget* control) {
+  // Qt numbers the keys that give no character from Escape on.
+  if (key->key() < Qt::Key_Escape) return true;
   switch (key->key()) {
-    case Qt::Key_Shift:
-    case Qt::Key_Control:
-    case Qt::Key_Meta:
-    case Qt::Key_Alt:
-    case Qt::Key_AltGr:
-    case Qt::Key_Super_L:
-    case Qt::Key_Super_R:
-    case Qt::Key_Hyper_L:
-    case Qt::Key_Hyper_R:
-    case Qt::Key_CapsLock:
-    case Qt::Key_NumLock:
-    case Qt::Key_ScrollLock:
-    case Qt::Key_Tab:
-    case Qt::Key_Backtab:
-    case Qt::Key_Escape:
-      return false;
+    case Qt::Key_Backspace:
+    case Qt::Key_Delete:
+    case Qt::Key_Insert:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Home:
+    case Qt::Key_End:
+    case Qt::Key_Left:
+    case Qt::Key_Up:
+    case Qt::Key_Right:
+    case Qt::Key_Down:
+    case Qt::Key_PageUp:
+    case Qt::Key_PageDown:
+    case Qt::Key_Menu:
+    case Qt::Key_Select:
+    case Qt::Key_Copy:
+    case Qt::Key_Cut:
+    case Qt::Key_Paste:
+    case Qt::Key_Undo:
+    case Qt::Key_Redo:
+      return true;
     case Qt::Key_F4:
       return qobject_cast<const QComboBox*>(control) != nullptr;
     default:
-      return key->key() < Qt::Key_F1 || key->key() > Qt::Key_F35;
+      return false;
   }
 }
 

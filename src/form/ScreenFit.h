@@ -42,11 +42,11 @@ QWidget* MakeForm(QWidget* window, QSize size);
 // fills the window, sizes the window to fit (a fixed-size window stays fixed
 // at its new size, a resizable one grows no larger than fits) and brings into
 // view the control the keyboard focus moves to, or the focused control a key
-// acts on (not for a modifier alone, Escape or a function key it has no use
-// for). Nothing else moves the view: not the focus that comes back to a
-// control as the window becomes active again or a list closes, nor a control
-// the focus is taken from (a page hidden); once the window shows with a
-// frame, that frame decides the size again.
+// acts on (not for a modifier alone, Escape, a function key it has no use
+// for, or a volume or media key). Nothing else moves the view: not the focus
+// that comes back to a control as the window becomes active again or a list
+// closes, nor a control the focus is taken from (a page hidden); once the
+// window shows with a frame, that frame decides the size again.
 // Returns the view, or nullptr where the form fits and nothing changed.
 QScrollArea* FitFormToScreen(QWidget* window, QWidget* form);
 

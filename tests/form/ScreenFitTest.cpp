@@ -10,8 +10,10 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <memory>
+#include <vector>
 
 #include "form/FormControls.h"
 #include "form/ScreenFit.h"
@@ -148,10 +150,11 @@ TEST_F(ScreenFit, AControlTakingTheFocusComesIntoView) {
 }
 
 // A key pressed on a focused control the view has scrolled away brings it
-// into view only where the key acts on it: it types into a field, steps a
-// list, opens a box's list (beside the box, which shows first); a modifier
-// alone, a function key the control does not use and Escape leave the view
-// where the user scrolled it.
+// into view only where the key acts on it: it types into a field or moves
+// its cursor, steps a list, opens a box's list (beside the box, which shows
+// first); a modifier alone, a function key the control does not use, Escape,
+// and the keyboard's own keys (volume, media, Print, Pause), which reach the
+// window as keys too, leave the view where the user scrolled it.
 TEST_F(ScreenFit, OnlyAKeyThatActsOnTheFocusedControlBringsItIntoView) {
   QScrollArea* view = Build(QSize(500, 120));
   ASSERT_NE(view, nullptr);
@@ -160,11 +163,11 @@ TEST_F(ScreenFit, OnlyAKeyThatActsOnTheFocusedControlBringsItIntoView) {
   const struct {
     QWidget* control;
     int away;  // a place of the view where the control does not show
-    Qt::Key acting;
+    std::vector<Qt::Key> acting;  // each brings it into view
   } cases[] = {
-      {bottom, 0, Qt::Key_A},
-      {box, bar->maximum(), Qt::Key_F4},
-      {list, bar->maximum(), Qt::Key_Down},
+      {bottom, 0, {Qt::Key_Home, Qt::Key_A}},
+      {box, bar->maximum(), {Qt::Key_F4}},
+      {list, bar->maximum(), {Qt::Key_End, Qt::Key_Home, Qt::Key_Down}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.control->metaObject()->className());
@@ -172,15 +175,20 @@ TEST_F(ScreenFit, OnlyAKeyThatActsOnTheFocusedControlBringsItIntoView) {
     bar->setValue(c.away);
     const QRect seen(QPoint(0, 0), view->viewport()->size());
     ASSERT_FALSE(seen.intersects(QRect(c.control->mapTo(view->viewport(), QPoint(0, 0)), c.control->size())));
-    for (const Qt::Key key : {Qt::Key_Shift, Qt::Key_Control, Qt::Key_Alt, Qt::Key_Meta, Qt::Key_F1, Qt::Key_F4,
-                              Qt::Key_F12, Qt::Key_Escape}) {
-      if (key == c.acting) continue;
+    for (const Qt::Key key :
+         {Qt::Key_Shift, Qt::Key_Control, Qt::Key_Alt, Qt::Key_Meta, Qt::Key_F1, Qt::Key_F4, Qt::Key_F12,
+          Qt::Key_Escape, Qt::Key_VolumeUp, Qt::Key_VolumeMute, Qt::Key_MediaPlay, Qt::Key_Print, Qt::Key_Pause}) {
+      if (std::find(c.acting.begin(), c.acting.end(), key) != c.acting.end()) continue;
       SCOPED_TRACE(QKeySequence(key).toString().toStdString());
       QTest::keyClick(c.control, key);
       EXPECT_EQ(bar->value(), c.away);
     }
-    QTest::keyClick(c.control, c.acting);
-    EXPECT_TRUE(InView(view, c.control));
+    for (const Qt::Key key : c.acting) {
+      SCOPED_TRACE(QKeySequence(key).toString().toStdString());
+      bar->setValue(c.away);
+      QTest::keyClick(c.control, key);
+      EXPECT_TRUE(InView(view, c.control));
+    }
     if (c.control == box) {
       // The list opened where the box shows now, over it or under it.
       ASSERT_TRUE(box->view()->isVisible());
