@@ -167,9 +167,12 @@ bool CanBeUnitAnswer(const Byte* bytes, int count, bool firmwareAck);
 // that never ended until more SysEx comes, so the next message's F0 may
 // stand behind them in the same event (02 08 41 F0). The open message is cut
 // there: it can never be a whole answer, so the bytes it put in the buffers
-// leave them again, and no message is ever taken as its rest. The new
-// message may then begin late in an event, so its head is held back until
-// its four bytes (or its F7) have come, and only then judged.
+// leave them again, and no message is ever taken as its rest. The same F0
+// starts a message where none is open to the filter, because the drain
+// before a send read the cut one's start away: the bytes in front of it are
+// that message's rest and are dropped. The new message may then begin late
+// in an event, so its head is held back until its four bytes (or its F7)
+// have come, and only then judged.
 //
 // In a LOAD the unit's own block messages may answer an earlier send: after
 // an item went out more than once, its other answers come behind the one
