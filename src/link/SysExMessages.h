@@ -158,8 +158,8 @@ struct ReceiveResult {
 bool CanBeUnitAnswer(const Byte* bytes, int count, bool firmwareAck);
 
 // What reception lets into the buffers while a job runs: only messages that
-// CanBeUnitAnswer; every other message is dropped whole, from its first event
-// to its F7, whichever ticks its events come in, and counts for nothing.
+// CanBeUnitAnswer; every other message is dropped whole, from its F0 to its
+// F7, whichever ticks its events come in, and counts for nothing.
 //
 // An F0 always starts a message, wherever it stands in an event, since F0
 // never stands inside one: a message still open then lost its end. PortMidi
@@ -237,7 +237,10 @@ bool TakeByte(SharedState& state, Byte b, ReceiveResult& result);
 // subtract SysExCnt0.
 //
 // With a `filter`, the messages it refuses never reach the buffers or the
-// counters.
+// counters, and an F0 starts a message wherever it stands in an event (see
+// AnswerFilter). Without one, bytes are taken as SysExBytesOfEvent reads
+// them, a message starting only at an event's first byte; the jobs always
+// receive through their filter.
 ReceiveResult ReceiveMidiInput(MidiStream& input, SharedState& state, AnswerFilter* filter = nullptr);
 
 // Reads and throws away every waiting event, with the one read more that

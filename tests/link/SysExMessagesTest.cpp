@@ -410,11 +410,12 @@ TEST_F(ReceptionTest, SeveralMessagesInOneTickStandOneAfterTheOther) {
     EXPECT_EQ(TestItemAck(Module1.BufferInS.data() + 6 * k, 6), AnswerState::Accepted) << k;
 }
 
-// What can answer a step, by the first event of a message.
+// What can answer a step, by the head of a message (its F0 and three bytes
+// more, fewer when its F7 comes among them).
 TEST(AnswerFilterTable, OnlyTheUnitsMessagesAndTheFirmwareAckCanAnswer) {
   struct Case {
     const char* name;
-    Bytes first;  // the SysEx bytes of the message's first event
+    Bytes first;  // the message's head
     bool unitStep;
     bool firmwareStep;
   };
