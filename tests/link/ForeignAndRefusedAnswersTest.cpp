@@ -1,8 +1,8 @@
 // Answers that must not count: other devices' SysEx on a shared MIDI input
 // is no answer at all, nor is the rest of a message still open when a step
 // goes out, nor an answer cut off, and the unit's refused answers count
-// towards the job's limit only within one step of one job. Whole jobs against the simulated unit on
-// the virtual clock.
+// towards the job's limit only within one step of one job. Whole jobs
+// against the simulated unit on the virtual clock.
 #include <algorithm>
 #include <map>
 #include <string>
