@@ -269,14 +269,16 @@ void FilterByte(AnswerFilter& filter, Byte b, bool end, SharedState& state, Rece
 
 // The filtered reception of one event.
 void FilterEvent(AnswerFilter& filter, const std::array<Byte, 4>& raw, SharedState& state, ReceiveResult& result) {
-  if (state.ReadingSysEx == 1) {
-    // A real-time message (clock, active sensing...) may come between the
-    // events of a SysEx message; it is not part of the message.
-    if (raw[0] >= 0xF8) return;
-  } else if (raw[0] != SysEx::Start) {
-    return;  // not the start of a SysEx message
-  }
+  // A real-time message (clock, active sensing...) may come between the
+  // events of a SysEx message; it is not part of the message.
+  if (state.ReadingSysEx == 1 && raw[0] >= 0xF8) return;
   for (const Byte b : raw) {
+    if (b != SysEx::Start && state.ReadingSysEx != 1) {
+      // Outside a message: another kind of message, or the rest of one whose
+      // start was never judged (read away by the drain before a send, whose
+      // last bytes PortMidi then holds in front of the next message's F0).
+      continue;
+    }
     if (b == SysEx::Start) {
       // F0 never stands inside a message: one still open lost its end (read
       // away before a send, cut off with the job that was receiving it, or

@@ -158,8 +158,8 @@ struct ReceiveResult {
 bool CanBeUnitAnswer(const Byte* bytes, int count, bool firmwareAck);
 
 // What reception lets into the buffers while a job runs: only messages that
-// CanBeUnitAnswer; every other message is dropped whole, from its first event
-// to its F7, whichever ticks its events come in, and counts for nothing.
+// CanBeUnitAnswer; every other message is dropped whole, from its F0 to its
+// F7, whichever ticks its events come in, and counts for nothing.
 //
 // An F0 always starts a message, wherever it stands in an event, since F0
 // never stands inside one: a message still open then lost its end. PortMidi
@@ -167,9 +167,12 @@ bool CanBeUnitAnswer(const Byte* bytes, int count, bool firmwareAck);
 // that never ended until more SysEx comes, so the next message's F0 may
 // stand behind them in the same event (02 08 41 F0). The open message is cut
 // there: it can never be a whole answer, so the bytes it put in the buffers
-// leave them again, and no message is ever taken as its rest. The new
-// message may then begin late in an event, so its head is held back until
-// its four bytes (or its F7) have come, and only then judged.
+// leave them again, and no message is ever taken as its rest. The same F0
+// starts a message where none is open to the filter, because the drain
+// before a send read the cut one's start away: the bytes in front of it are
+// that message's rest and are dropped. The new message may then begin late
+// in an event, so its head is held back until its four bytes (or its F7)
+// have come, and only then judged.
 //
 // In a LOAD the unit's own block messages may answer an earlier send: after
 // an item went out more than once, its other answers come behind the one
@@ -234,7 +237,10 @@ bool TakeByte(SharedState& state, Byte b, ReceiveResult& result);
 // subtract SysExCnt0.
 //
 // With a `filter`, the messages it refuses never reach the buffers or the
-// counters.
+// counters, and an F0 starts a message wherever it stands in an event (see
+// AnswerFilter). Without one, bytes are taken as SysExBytesOfEvent reads
+// them, a message starting only at an event's first byte; the jobs always
+// receive through their filter.
 ReceiveResult ReceiveMidiInput(MidiStream& input, SharedState& state, AnswerFilter* filter = nullptr);
 
 // Reads and throws away every waiting event, with the one read more that

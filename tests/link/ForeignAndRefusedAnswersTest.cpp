@@ -1,8 +1,8 @@
 // Answers that must not count: other devices' SysEx on a shared MIDI input
 // is no answer at all, nor is the rest of a message still open when a step
 // goes out, nor an answer cut off, and the unit's refused answers count
-// towards the job's limit only within one step of one job. Whole jobs against the simulated unit on
-// the virtual clock.
+// towards the job's limit only within one step of one job. Whole jobs
+// against the simulated unit on the virtual clock.
 #include <algorithm>
 #include <map>
 #include <string>
@@ -417,12 +417,15 @@ INSTANTIATE_TEST_SUITE_P(
 // bytes. When the first cut answer comes late, just after its step's
 // time-out, the resend's whole answer follows it within the same step: the
 // cut one's bytes leave the step, so that the two are not judged as one.
+// When it comes between the time-out and the resend, the drain before the
+// send reads its start away: the F0 behind its held bytes still starts the
+// next answer.
 struct CutAnswers {
   const char* name;
   Job job;
   int cuts;   // answers cut in a row before a whole one
   int bytes;  // bytes of each cut answer that leave the unit
-  bool late = false;
+  std::int64_t firstDelayMs = 0;  // the first cut answer's delay; 0: at once
 };
 void PrintTo(const CutAnswers& c, std::ostream* os) { *os << c.name; }
 
@@ -432,10 +435,12 @@ TEST_P(CutAnswerTest, CostsOneTimeoutAndTheWholeAnswerBehindItIsTaken) {
   const CutAnswers c = GetParam();
   unit->Partial = c.cuts;
   unit->PartialBytes = c.bytes;
-  if (c.late) {
+  if (c.firstDelayMs > 0) {
     unit->Clock = [this] { return host.now; };
     bool first = true;
-    unit->AnswerDelayMs = [first]() mutable -> std::int64_t { return std::exchange(first, false) ? 1015 : 25; };
+    unit->AnswerDelayMs = [first, delay = c.firstDelayMs]() mutable -> std::int64_t {
+      return std::exchange(first, false) ? delay : 25;
+    };
   }
   Start(c.job);
   // Time-outs of the step (the wait that may follow an accepted answer in a
@@ -451,14 +456,20 @@ TEST_P(CutAnswerTest, CostsOneTimeoutAndTheWholeAnswerBehindItIsTaken) {
 }
 
 // Where the whole answer's F0 stands in its event follows from the bytes
-// held: (bytes × cuts) mod 4.
+// held: (bytes × cuts) mod 4. The time-out comes 1000 ms after a send and
+// the resend one period (10 ms) later. A firmware acknowledgement has too
+// few bytes for a cut one to leave an event for the drain.
+constexpr std::int64_t kLate = 1015;            // behind the resend
+constexpr std::int64_t kBeforeTheResend = 1005;  // read by the drain before it
 INSTANTIATE_TEST_SUITE_P(
     Jobs, CutAnswerTest,
     ::testing::Values(CutAnswers{"ConnectOnceAfter7", Job::Connect, 1, 7},  // 02 08 41 F0
                       CutAnswers{"ConnectTwiceAfter7", Job::Connect, 2, 7},
                       CutAnswers{"ConnectTwiceAfter5", Job::Connect, 2, 5},
                       CutAnswers{"ConnectTwiceShortOfItsF7", Job::Connect, 2, 13},
-                      CutAnswers{"ConnectLateOnceAfter7", Job::Connect, 1, 7, true},
+                      CutAnswers{"ConnectLateOnceAfter7", Job::Connect, 1, 7, kLate},
+                      CutAnswers{"ConnectDrainedOnceAfter7", Job::Connect, 1, 7, kBeforeTheResend},
+                      CutAnswers{"ConnectDrainedTwiceAfter7", Job::Connect, 2, 7, kBeforeTheResend},
                       CutAnswers{"LoadOnceAfter103", Job::Load, 1, 103},
                       CutAnswers{"LoadTwiceAfter101", Job::Load, 2, 101},
                       CutAnswers{"LoadTwiceAfterABlockAndTheNextOnesF0And00", Job::Load, 2, 47},
@@ -469,7 +480,10 @@ INSTANTIATE_TEST_SUITE_P(
                       CutAnswers{"UpdateOnceAfter2", Job::Update, 1, 2},
                       CutAnswers{"UpdateOnceAfterItsF0", Job::Update, 1, 1},
                       CutAnswers{"UpdateTwiceAfterItsF0", Job::Update, 2, 1},
-                      CutAnswers{"LoadLateOnceAfter103", Job::Load, 1, 103, true}),
+                      CutAnswers{"LoadLateOnceAfter103", Job::Load, 1, 103, kLate},
+                      CutAnswers{"LoadDrainedOnceAfter7", Job::Load, 1, 7, kBeforeTheResend},
+                      CutAnswers{"DumpDrainedOnceAfter5", Job::Dump, 1, 5, kBeforeTheResend},
+                      CutAnswers{"DumpDrainedTwiceAfter5", Job::Dump, 2, 5, kBeforeTheResend}),
     [](const ::testing::TestParamInfo<CutAnswers>& info) { return std::string(info.param.name); });
 
 // ---- The refusal limit ----------------------------------------------------

@@ -410,11 +410,12 @@ TEST_F(ReceptionTest, SeveralMessagesInOneTickStandOneAfterTheOther) {
     EXPECT_EQ(TestItemAck(Module1.BufferInS.data() + 6 * k, 6), AnswerState::Accepted) << k;
 }
 
-// What can answer a step, by the first event of a message.
+// What can answer a step, by the head of a message (its F0 and three bytes
+// more, fewer when its F7 comes among them).
 TEST(AnswerFilterTable, OnlyTheUnitsMessagesAndTheFirmwareAckCanAnswer) {
   struct Case {
     const char* name;
-    Bytes first;  // the SysEx bytes of the message's first event
+    Bytes first;  // the message's head
     bool unitStep;
     bool firmwareStep;
   };
@@ -563,6 +564,10 @@ TEST_F(FilteredReceptionTest, F0AnywhereInAnEventCutsTheOpenMessage) {
        0},
       {"two cut messages, then the whole one",
        {{0xF0, 0x00, 0x5E, 0xF0}, {0x00, 0x5E, 0x13, 0x04}, {0xF0, 0x00, 0x5E, 0x13}, {0x04, 0xF7, 0x00, 0x00}},
+       ack,
+       0},
+      {"the rest of a message whose start was read away, then a whole one at byte 2",
+       {{0x08, 0x41, 0x0C, 0x08}, {0x22, 0x02, 0xF0, 0x00}, {0x5E, 0x13, 0x04, 0xF7}},
        ack,
        0},
   };

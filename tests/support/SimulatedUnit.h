@@ -8,11 +8,12 @@
 // bytes, the event holding F7 padded with zeros. The bytes of an event that
 // a message left unfinished (an answer cut off) are held, as PortMidi holds
 // them, until more SysEx comes: the next message's F0 then stands behind
-// them in the same event (02 08 41 F0), whoever sends it. The input queue behaves as PortMidi's: it holds InputCapacity
-// events; an event that finds it full is lost and sets the overflow, which
-// refuses every further event until a read of the emptied queue reports it
-// (the poll never does). The queue lives on the cable's side: opening the
-// input again does not empty it.
+// them in the same event (02 08 41 F0), whoever sends it. The input queue
+// behaves as PortMidi's: it holds InputCapacity events; an event that finds
+// it full is lost and sets the overflow, which refuses every further event
+// until a read of the emptied queue reports it (the poll never does). The
+// queue lives on the cable's side: opening the input again does not empty
+// it.
 
 #include <array>
 #include <cstdint>
