@@ -58,6 +58,20 @@ class SmallScreen : public AppFixture {
     return main->Page_Global1()->findChild<QComboBox*>(QString::fromLatin1(name));
   }
 
+  // The window on a 1280 x 720 screen, scrolled to the bottom of the Global
+  // page, where the user clicked PAUSE MIDI CHANNEL and pressed Escape: the
+  // box keeps the focus. Null where that could not be done.
+  QComboBox* FocusPauseChannelAtTheBottom() {
+    QComboBox* box = OpenOnGlobalBox("CB_PauseCh");
+    if (box == nullptr) return nullptr;
+    QScrollBar* bar = View()->verticalScrollBar();
+    bar->setValue(bar->maximum());
+    QTest::mouseClick(box->lineEdit(), Qt::LeftButton);
+    QTest::keyClick(box->lineEdit(), Qt::Key_Escape);
+    QCoreApplication::processEvents();
+    return box->lineEdit()->hasFocus() ? box : nullptr;
+  }
+
   struct PageCase {
     const char* name;
     QPushButton* button;
@@ -205,14 +219,9 @@ TEST_F(SmallScreen, APageSwitchMovesTheViewOnlyToTheControlItGivesTheFocusTo) {
   ScriptedPrompts prompts;
   {
     SCOPED_TRACE("1280 x 720, down");
-    QComboBox* box = OpenOnGlobalBox("CB_PauseCh");
+    QComboBox* box = FocusPauseChannelAtTheBottom();
     ASSERT_NE(box, nullptr);
     QScrollBar* bar = View()->verticalScrollBar();
-    bar->setValue(bar->maximum());
-    QTest::mouseClick(box->lineEdit(), Qt::LeftButton);
-    QTest::keyClick(box->lineEdit(), Qt::Key_Escape);
-    QCoreApplication::processEvents();
-    ASSERT_TRUE(box->lineEdit()->hasFocus());
     bar->setValue(0);
     QTest::mouseClick(main->Btn_Preset(), Qt::LeftButton);
     QCoreApplication::processEvents();
@@ -254,14 +263,9 @@ TEST_F(SmallScreen, APageSwitchMovesTheViewOnlyToTheControlItGivesTheFocusTo) {
 // and Alt+Tab away and back leave the page where the user scrolled it; Down
 // brings the box into view and steps it.
 TEST_F(SmallScreen, OnlyAKeyThatActsOnTheFocusedControlBringsItIntoView) {
-  QComboBox* box = OpenOnGlobalBox("CB_PauseCh");
+  QComboBox* box = FocusPauseChannelAtTheBottom();
   ASSERT_NE(box, nullptr);
   QScrollBar* bar = View()->verticalScrollBar();
-  bar->setValue(bar->maximum());
-  QTest::mouseClick(box->lineEdit(), Qt::LeftButton);
-  QTest::keyClick(box->lineEdit(), Qt::Key_Escape);
-  QCoreApplication::processEvents();
-  ASSERT_TRUE(box->lineEdit()->hasFocus());
   const std::vector<Byte> before = MemoryImages::Snapshot();
   const int row = box->currentIndex();
   bar->setValue(0);
