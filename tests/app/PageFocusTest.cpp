@@ -126,6 +126,22 @@ class PageFocus : public AppFixture {
     return std::find(buttons.begin(), buttons.end(), w) != buttons.end();
   }
 
+  // Runs `check` once for each ordered pair of different pages, on a window
+  // opened afresh: `from` and `to` are their places in `pages`.
+  template <class Check>
+  void ForEachPagePair(Check check) {
+    const std::size_t count = Pages().size();
+    for (std::size_t from = 0; from < count; ++from)
+      for (std::size_t to = 0; to < count; ++to) {
+        if (from == to) continue;
+        TearDown();
+        SetUp();
+        const std::vector<Page> pages = Pages();
+        SCOPED_TRACE(std::string(pages[from].name) + " to " + pages[to].name);
+        check(pages, from, to);
+      }
+  }
+
   // Tabs until `control` has the focus; false when Tab never reaches it.
   static bool TabTo(QWidget* control) {
     for (int n = 0; n < 300 && !Holds(control); ++n) Press(Qt::Key_Tab);
@@ -140,49 +156,42 @@ class PageFocus : public AppFixture {
 // the second, never focused before, holds no focus until Tab enters it at
 // its first control, and each page gets back the control it was left on.
 TEST_F(PageFocus, KeysAfterASwitchReachOnlyThePageShownAndEachPageGetsItsFocusBack) {
-  const std::size_t count = Pages().size();
-  for (std::size_t from = 0; from < count; ++from)
-    for (std::size_t to = 0; to < count; ++to) {
-      if (from == to) continue;
-      TearDown();
-      SetUp();
-      const std::vector<Page> pages = Pages();
-      const Page& a = pages[from];
-      const Page& b = pages[to];
-      SCOPED_TRACE(std::string(a.name) + " to " + b.name);
+  ForEachPagePair([&](const std::vector<Page>& pages, std::size_t from, std::size_t to) {
+    const Page& a = pages[from];
+    const Page& b = pages[to];
 
-      QTest::mouseClick(a.button, Qt::LeftButton);
-      ASSERT_TRUE(TabTo(a.acting));
-      const std::vector<Byte> memory = MemoryImages::Snapshot();
-      const std::string shown = Shown(a.page);
+    QTest::mouseClick(a.button, Qt::LeftButton);
+    ASSERT_TRUE(TabTo(a.acting));
+    const std::vector<Byte> memory = MemoryImages::Snapshot();
+    const std::string shown = Shown(a.page);
 
-      QTest::mouseClick(b.button, Qt::LeftButton);
-      EXPECT_TRUE(NoControlHolds());
-      KeySpy spy;
-      for (Qt::Key key : {Qt::Key_Space, Qt::Key_Return, Qt::Key_Down}) Press(key);
-      for (QWidget* w : spy.reached) {
-        EXPECT_FALSE(a.page->isAncestorOf(w)) << w->objectName().toStdString();
-        EXPECT_TRUE(w->isVisible()) << w->objectName().toStdString();
-      }
-      EXPECT_TRUE(MemoryImages::Snapshot() == memory);
-      EXPECT_EQ(Shown(a.page), shown);
-      EXPECT_TRUE(prompts.fileTypes.isEmpty() && prompts.confirms.isEmpty() && prompts.messages.isEmpty());
-
-      Press(Qt::Key_Tab);
-      EXPECT_TRUE(Holds(b.first));
-
-      // The ring goes with the focus, which the keyboard moved there (a
-      // text field shows the focus by its caret alone).
-      const bool ringed = qobject_cast<QLineEdit*>(b.first) == nullptr;
-      QTest::mouseClick(a.button, Qt::LeftButton);
-      EXPECT_TRUE(Holds(a.acting));
-      EXPECT_TRUE(RingShows(a.acting));
-      EXPECT_FALSE(RingShows(b.first));
-      QTest::mouseClick(b.button, Qt::LeftButton);
-      EXPECT_TRUE(Holds(b.first));
-      EXPECT_EQ(RingShows(b.first), ringed);
-      EXPECT_FALSE(RingShows(a.acting));
+    QTest::mouseClick(b.button, Qt::LeftButton);
+    EXPECT_TRUE(NoControlHolds());
+    KeySpy spy;
+    for (Qt::Key key : {Qt::Key_Space, Qt::Key_Return, Qt::Key_Down}) Press(key);
+    for (QWidget* w : spy.reached) {
+      EXPECT_FALSE(a.page->isAncestorOf(w)) << w->objectName().toStdString();
+      EXPECT_TRUE(w->isVisible()) << w->objectName().toStdString();
     }
+    EXPECT_TRUE(MemoryImages::Snapshot() == memory);
+    EXPECT_EQ(Shown(a.page), shown);
+    EXPECT_TRUE(prompts.fileTypes.isEmpty() && prompts.confirms.isEmpty() && prompts.messages.isEmpty());
+
+    Press(Qt::Key_Tab);
+    EXPECT_TRUE(Holds(b.first));
+
+    // The ring goes with the focus, which the keyboard moved there (a
+    // text field shows the focus by its caret alone).
+    const bool ringed = qobject_cast<QLineEdit*>(b.first) == nullptr;
+    QTest::mouseClick(a.button, Qt::LeftButton);
+    EXPECT_TRUE(Holds(a.acting));
+    EXPECT_TRUE(RingShows(a.acting));
+    EXPECT_FALSE(RingShows(b.first));
+    QTest::mouseClick(b.button, Qt::LeftButton);
+    EXPECT_TRUE(Holds(b.first));
+    EXPECT_EQ(RingShows(b.first), ringed);
+    EXPECT_FALSE(RingShows(a.acting));
+  });
 }
 
 // The window active again (back from another program, a question box
@@ -303,50 +312,43 @@ TEST_F(PageFocus, TabAndBacktabGoRoundThePageShownAndThePageButtons) {
 // last into the page shown. A click on another button takes no focus: the
 // keys go on to the page shown, as they did before the buttons took any.
 TEST_F(PageFocus, SpaceOnAPageButtonShowsItsPageAndTheFocusStaysOnTheButton) {
-  const std::size_t count = Pages().size();
-  for (std::size_t from = 0; from < count; ++from)
-    for (std::size_t to = 0; to < count; ++to) {
-      if (from == to) continue;
-      TearDown();
-      SetUp();
-      const std::vector<Page> pages = Pages();
-      const Page& a = pages[from];
-      const Page& b = pages[to];
-      SCOPED_TRACE(std::string(a.name) + " to " + b.name);
-      QTest::mouseClick(a.button, Qt::LeftButton);
-      ASSERT_TRUE(TabTo(a.acting));
-      ASSERT_TRUE(TabTo(b.button));
-      EXPECT_TRUE(RingShows(b.button));
-      const std::vector<Byte> memory = MemoryImages::Snapshot();
+  ForEachPagePair([&](const std::vector<Page>& pages, std::size_t from, std::size_t to) {
+    const Page& a = pages[from];
+    const Page& b = pages[to];
+    QTest::mouseClick(a.button, Qt::LeftButton);
+    ASSERT_TRUE(TabTo(a.acting));
+    ASSERT_TRUE(TabTo(b.button));
+    EXPECT_TRUE(RingShows(b.button));
+    const std::vector<Byte> memory = MemoryImages::Snapshot();
 
-      Press(Qt::Key_Space);
-      EXPECT_TRUE(b.page->isVisible());
-      EXPECT_FALSE(a.page->isVisible());
-      EXPECT_TRUE(Holds(b.button));
-      EXPECT_TRUE(RingShows(b.button));
-      ASSERT_NE(FocusedControl(main), nullptr);
-      EXPECT_TRUE(FocusedControl(main)->isVisible());
-      EXPECT_TRUE(MemoryImages::Snapshot() == memory);
+    Press(Qt::Key_Space);
+    EXPECT_TRUE(b.page->isVisible());
+    EXPECT_FALSE(a.page->isVisible());
+    EXPECT_TRUE(Holds(b.button));
+    EXPECT_TRUE(RingShows(b.button));
+    ASSERT_NE(FocusedControl(main), nullptr);
+    EXPECT_TRUE(FocusedControl(main)->isVisible());
+    EXPECT_TRUE(MemoryImages::Snapshot() == memory);
 
-      Press(Qt::Key_Tab);
-      if (to + 1 < count)
-        EXPECT_TRUE(Holds(pages[to + 1].button));
-      else
-        EXPECT_TRUE(Holds(b.first));
-      Press(Qt::Key_Backtab);
-      ASSERT_TRUE(Holds(b.button));
+    Press(Qt::Key_Tab);
+    if (to + 1 < pages.size())
+      EXPECT_TRUE(Holds(pages[to + 1].button));
+    else
+      EXPECT_TRUE(Holds(b.first));
+    Press(Qt::Key_Backtab);
+    ASSERT_TRUE(Holds(b.button));
 
-      const Page& c = pages[(to + 1) % count];
-      QTest::mouseClick(c.button, Qt::LeftButton);
-      EXPECT_TRUE(c.page->isVisible());
-      EXPECT_TRUE(NoControlHolds());
-      EXPECT_FALSE(RingShows(b.button));
-      KeySpy spy;
-      for (Qt::Key key : {Qt::Key_Space, Qt::Key_Return, Qt::Key_Down}) Press(key);
-      for (QWidget* w : spy.reached) EXPECT_EQ(w, main) << w->objectName().toStdString();
-      EXPECT_TRUE(c.page->isVisible());
-      EXPECT_TRUE(MemoryImages::Snapshot() == memory);
-    }
+    const Page& c = pages[(to + 1) % pages.size()];
+    QTest::mouseClick(c.button, Qt::LeftButton);
+    EXPECT_TRUE(c.page->isVisible());
+    EXPECT_TRUE(NoControlHolds());
+    EXPECT_FALSE(RingShows(b.button));
+    KeySpy spy;
+    for (Qt::Key key : {Qt::Key_Space, Qt::Key_Return, Qt::Key_Down}) Press(key);
+    for (QWidget* w : spy.reached) EXPECT_EQ(w, main) << w->objectName().toStdString();
+    EXPECT_TRUE(c.page->isVisible());
+    EXPECT_TRUE(MemoryImages::Snapshot() == memory);
+  });
 }
 
 // The button that opened a dialog keeps the focus after it: the page
