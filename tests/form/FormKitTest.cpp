@@ -346,6 +346,9 @@ TEST_F(TypedTextTest, TypedTextNamesRowsAsAUserMeansThem) {
       {1, "zz", -1, "    040"},         // names nothing: the row shown again
       {1, "", -1, "    040"},
       {1, "4", -1, "    040"},          // part of a row
+      {1, "+120", 2, "    120"},        // a number alone, compared as a number
+      {2, "40.0", 1, "    040"},
+      {1, "-40", -1, "    040"},        // a sign the row does not show
       {-1, "zz", -1, ""},               // no row shown: stays empty
       {-1, "40", 1, "    040"},
   };
