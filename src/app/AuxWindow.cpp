@@ -1,6 +1,7 @@
 #include "app/AuxWindow.h"
 
 #include <QCloseEvent>
+#include <QKeyEvent>
 
 #include "form/FormControls.h"
 
@@ -17,4 +18,14 @@ AuxWindow::AuxWindow(const char* name, const QString& title) : QWidget(nullptr) 
 void AuxWindow::closeEvent(QCloseEvent* event) {
   closing_ = true;
   QWidget::closeEvent(event);
+}
+
+void AuxWindow::keyPressEvent(QKeyEvent* event) {
+  // Only a key that no control took reaches the window; closing goes the
+  // close button's way, through closeEvent.
+  if (event->matches(QKeySequence::Cancel)) {
+    close();
+    return;
+  }
+  QWidget::keyPressEvent(event);
 }

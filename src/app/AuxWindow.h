@@ -1,7 +1,9 @@
 #pragma once
 // A window of its own beside the main window (the data window, the firmware
 // procedure window): one instance at most, gone once closed, never keeping
-// the program alive after the main window closes.
+// the program alive after the main window closes. Escape closes it as its
+// close button does, where no control of it takes the key first (an open
+// list closes itself, a box drops the text typed into it).
 
 #include <QPointer>
 #include <QWidget>
@@ -14,6 +16,7 @@ class AuxWindow : public QWidget {
  protected:
   AuxWindow(const char* name, const QString& title);
   void closeEvent(QCloseEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
 
  private:
   bool closing_ = false;

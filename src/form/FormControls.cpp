@@ -107,6 +107,18 @@ class DefaultOnReturn : public QObject {
 // looks the same whatever the style draws underneath.
 const QString kRingName = QStringLiteral("FocusRing");
 
+// The property that makes a control show the focus also where no key moved
+// it there (MarkFocus).
+const char* const kAnyFocusShown = "focusShownAlways";
+
+// The outline that Fusion, the program's style, draws around a focused box,
+// clicked or not: the highlight, darker, and no lighter than 160.
+QColor BoxFocusOutline(const QPalette& palette) {
+  QColor outline = palette.color(QPalette::Highlight).darker(125);
+  if (outline.value() > 160) outline.setHsl(outline.hue(), outline.saturation(), 160);
+  return outline;
+}
+
 class FocusRing : public QWidget {
  public:
   FocusRing(QWidget* control, int inset) : QWidget(control), inset_(inset) {
@@ -116,18 +128,32 @@ class FocusRing : public QWidget {
     hide();
   }
 
+  // The ring of the keyboard focus, or the outline of a box focused by a
+  // click.
+  void SetKeyboardLook(bool keyboard) {
+    if (keyboard == keyboard_) return;
+    keyboard_ = keyboard;
+    update();
+  }
+
  protected:
   void paintEvent(QPaintEvent*) override {
     QPainter p(this);
+    p.setBrush(Qt::NoBrush);
+    if (!keyboard_) {
+      p.setPen(BoxFocusOutline(palette()));
+      p.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 2, 2);
+      return;
+    }
     p.setRenderHint(QPainter::Antialiasing);
     p.setPen(QPen(kFocusInk, 2));
-    p.setBrush(Qt::NoBrush);
     const qreal in = inset_ + 1;
     p.drawRoundedRect(QRectF(rect()).adjusted(in, in, -in, -in), 3, 3);
   }
 
  private:
   int inset_;
+  bool keyboard_ = true;
 };
 
 // One filter for every control that shows the focus; each control's ring is
@@ -148,8 +174,10 @@ class FocusMarker : public QObject {
     // child widget in a typed search.
     auto* ring = static_cast<FocusRing*>(control->findChild<QWidget*>(kRingName, Qt::FindDirectChildrenOnly));
     if (type == QEvent::FocusIn) {
-      if (!control->window()->testAttribute(Qt::WA_KeyboardFocusChange)) return false;
+      const bool keyboard = control->window()->testAttribute(Qt::WA_KeyboardFocusChange);
+      if (!keyboard && !control->property(kAnyFocusShown).toBool()) return false;
       if (ring == nullptr) ring = new FocusRing(control, control->property("focusInset").toInt());
+      ring->SetKeyboardLook(keyboard);
       ring->setGeometry(control->rect());
       ring->raise();
       ring->show();
@@ -164,8 +192,9 @@ class FocusMarker : public QObject {
 };
 }  // namespace
 
-void MarkFocus(QWidget* control, int inset) {
+void MarkFocus(QWidget* control, int inset, bool anyFocus) {
   control->setProperty("focusInset", inset);
+  control->setProperty(kAnyFocusShown, anyFocus);
   control->installEventFilter(FocusMarker::Instance());
 }
 
@@ -296,7 +325,10 @@ QSlider* MakeSlider(QWidget* parent, const char* name, const QRect& geometry) {
   s->setTickPosition(QSlider::NoTicks);
   s->setTracking(false);
   GuardWheel(s);
-  MarkFocus(s);
+  // The wheel steps a slider once it has the focus, however it got it; the
+  // style shows a slider's focus only after keys, where a box shows it
+  // after a click too.
+  MarkFocus(s, 0, true);
   return Placed(s, name, geometry);
 }
 

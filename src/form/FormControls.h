@@ -18,7 +18,8 @@
 // and the wheel never changes their selection.
 //
 // Every button, check box, combo box, list and slider made here shows the
-// keyboard focus with the same ring (MarkFocus).
+// keyboard focus with the same ring (MarkFocus); a slider focused by a click
+// shows it as a clicked box does.
 
 #include <QColor>
 #include <QRect>
@@ -79,7 +80,8 @@ QListWidget* MakeListBox(QWidget* parent, const char* name, const QRect& geometr
 // A check box without text of its own (its caption is a separate label).
 QCheckBox* MakeCheckBox(QWidget* parent, const char* name, const QRect& geometry);
 // A horizontal slider: 0 to 100 at 0, steps of 1 and pages of 20, no tick
-// marks, its value changed only when a drag ends.
+// marks, its value changed only when a drag ends; its focus shows after a
+// click too.
 QSlider* MakeSlider(QWidget* parent, const char* name, const QRect& geometry);
 // A picture cell: transparent, never takes the focus, no picture yet.
 Canvas* MakeCanvas(QWidget* parent, const char* name, const QRect& geometry);
@@ -91,8 +93,11 @@ Oval* MakeOval(QWidget* parent, const char* name, const QRect& geometry);
 // the focus there), as desktop programs show the focus: clicks alone show no
 // ring. `inset` is the ring's distance from the control's edge, so that a
 // button keeps its own outline (the default-button mark) around the ring.
-// The makers above already do this.
-void MarkFocus(QWidget* control, int inset = 0);
+// With `anyFocus`, before the keyboard is used the control shows the focus
+// all the same, with the outline that the style draws around a focused box
+// (a clicked slider, which the wheel then steps, shows it as a clicked box
+// does). The makers above already do this.
+void MarkFocus(QWidget* control, int inset = 0, bool anyFocus = false);
 
 // Makes `control`, one that steps with the wheel, ignore the mouse wheel
 // while it lacks the keyboard focus, and also with the focus where its form

@@ -3,7 +3,11 @@
 // (around and inside both texts) and letter case do not count, and a whole
 // number names the row that writes the same number with leading zeros or
 // blanks ("64" names "064", "120" names "    120", "+3.0dB" names
-// "  +3.0 dB"). Needs no widget.
+// "  +3.0 dB"). Where no row is written so, a number typed alone names the
+// one row whose first number is the same number, sign and decimals compared
+// as numbers ("-3" and "-3.00" name "  -3.0 dB", "+5" names "005", "7"
+// names " PRESET 7", "3" does not name "  -3.0 dB"); where several rows show
+// that number first, it names none. Needs no widget.
 
 #include <QString>
 #include <QStringList>
@@ -16,8 +20,9 @@ namespace RowMatch {
 // when their keys are equal.
 QString Key(const QString& text);
 
-// The first row of `rows` that `typed` names, -1 when none does (an empty
-// text names no row).
+// The row of `rows` that `typed` names, -1 when none does (an empty text
+// names no row): the first row it names exactly, else the one row whose
+// first number is the number typed.
 int FindRow(const QStringList& rows, const QString& typed);
 
 }  // namespace RowMatch

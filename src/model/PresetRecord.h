@@ -37,9 +37,6 @@ constexpr int TempoHigh = 110;
 constexpr int TempoLow = 111;
 constexpr int Title = 112;    // bytes 112..123
 
-// The byte of the loop order element at row r (0, 1), column c (0..11).
-constexpr int OrderByte(int row, int col) { return Order + OrderCols * row + col; }
-
 // ---- TempoCode: 39 is GLB, 40..209 beats per minute.
 constexpr int TempoGlb = 39;
 constexpr int TempoMax = 209;

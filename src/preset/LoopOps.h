@@ -43,15 +43,6 @@ struct EditResult {
 // refused as well, with the operation's general message.
 EditResult RunEdit(Edit edit, const LoopOrder& order, Cell selected, const StereoSettings& settings);
 
-inline EditResult FunctionParallel(const LoopOrder& o, Cell c, const StereoSettings& s) { return RunEdit(Edit::Parallel, o, c, s); }
-inline EditResult FunctionSplit(const LoopOrder& o, Cell c, const StereoSettings& s) { return RunEdit(Edit::Split, o, c, s); }
-inline EditResult FunctionABS(const LoopOrder& o, Cell c, const StereoSettings& s) { return RunEdit(Edit::ABS, o, c, s); }
-inline EditResult FunctionCarryOver(const LoopOrder& o, Cell c, const StereoSettings& s) { return RunEdit(Edit::Carry, o, c, s); }
-inline EditResult FunctionLeft(const LoopOrder& o, Cell c, const StereoSettings& s) { return RunEdit(Edit::Left, o, c, s); }
-inline EditResult FunctionRight(const LoopOrder& o, Cell c, const StereoSettings& s) { return RunEdit(Edit::Right, o, c, s); }
-inline EditResult FunctionUp(const LoopOrder& o, Cell c, const StereoSettings& s) { return RunEdit(Edit::Up, o, c, s); }
-inline EditResult FunctionDown(const LoopOrder& o, Cell c, const StereoSettings& s) { return RunEdit(Edit::Down, o, c, s); }
-
 namespace detail {
 // RunEdit with the check of the result switched off when `checkResult` is
 // false: the operation's own steps alone, cut to twelve columns. For tests

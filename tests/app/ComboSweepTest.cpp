@@ -18,6 +18,8 @@
 #include <vector>
 
 #include "connect/Page_Connect.h"
+#include "form/ListBoxRows.h"
+#include "form/RowMatch.h"
 #include "form/Shapes.h"
 #include "global/Page_Global.h"
 #include "model/Module1.h"
@@ -27,6 +29,7 @@
 #include "support/ComboActions.h"
 #include "support/MemoryImages.h"
 #include "support/PageGestures.h"
+#include "support/RowNumbers.h"
 #include "support/ScriptedPrompts.h"
 #include "switch/Page_Switch.h"
 
@@ -186,6 +189,12 @@ TEST_F(ComboSweep, GesturesThatChooseNothingChangeNothing) {
             TypeText(box, "zzq");
             Leave();
           },
+          [](QComboBox* box) {
+            box->setFocus();
+            if (box->lineEdit() == nullptr) return;
+            TypeText(box, RowNumbers::NumberNamingNone(RowTexts(box)));
+            Leave();
+          },
           [](QComboBox* box) {  // the wheel without the focus
             Leave();
             Wheel(box, 1);
@@ -207,8 +216,10 @@ TEST_F(ComboSweep, GesturesThatChooseNothingChangeNothing) {
           },
       };
       const char* names[] = {"pick shown",      "type Escape leave", "type Escape Return",    "type shown",
-                             "nonsense",        "wheel unfocused",   "type open Escape",      "type open click outside"};
-      for (int g = 0; g < 8; ++g) {
+                             "nonsense",        "number of no row",  "wheel unfocused",       "type open Escape",
+                             "type open click outside"};
+      static_assert(std::size(names) == std::size(gestures));
+      for (std::size_t g = 0; g < std::size(gestures); ++g) {
         SCOPED_TRACE(names[g]);
         Reset();
         page = view.show();
@@ -228,6 +239,8 @@ TEST_F(ComboSweep, GesturesThatChooseNothingChangeNothing) {
 // row typed and then picked where the open list marks it, choose the next
 // row: they store exactly what picking it from the list stores.
 TEST_F(ComboSweep, KeysAndTheFocusedWheelStoreTheRowMovedTo) {
+  int numbers = 0;
+  int numbersAlone = 0;
   for (const View& view : Views()) {
     SCOPED_TRACE(view.what);
     Reset();
@@ -273,8 +286,26 @@ TEST_F(ComboSweep, KeysAndTheFocusedWheelStoreTheRowMovedTo) {
       PressKey(Qt::Key_Return);
       EXPECT_TRUE(MemoryImages::Snapshot() == picked) << "typed, open, Return " << MemoryImages::FirstDifference(picked, MemoryImages::Snapshot());
       EXPECT_EQ(Boxes(page), pickedBoxes) << "typed, open, Return";
+
+      // The number the next row shows, typed without its unit, where no
+      // other row shows it first.
+      const QString number = RowNumbers::NumberNaming(RowTexts(box), next);
+      if (number.isEmpty()) continue;
+      ++numbers;
+      if (RowMatch::Key(number) != RowMatch::Key(box->itemText(next))) ++numbersAlone;
+      Reset();
+      page = view.show();
+      box = Find(page, name);
+      box->setFocus();
+      TypeText(box, number);
+      EXPECT_TRUE(MemoryImages::Snapshot() == picked) << "number " << number.toStdString() << " " << MemoryImages::FirstDifference(picked, MemoryImages::Snapshot());
+      EXPECT_EQ(Boxes(page), pickedBoxes) << "number " << number.toStdString();
     }
   }
+  // Numbers typed in many boxes, in some of them a number that only the
+  // rule for numbers typed alone reads as a row.
+  EXPECT_GT(numbers, 20);
+  EXPECT_GT(numbersAlone, 5);
 }
 
 // Typing left unfinished when a click on another switch (which takes no

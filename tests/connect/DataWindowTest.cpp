@@ -409,6 +409,47 @@ TEST_F(DataWindow, ReturnInAddressShowsTheTypedRecordOnce) {
   EXPECT_TRUE(MemoryImages::Snapshot() == before);
 }
 
+// Escape, as the window system delivers it, closes the window as its close
+// button does: at the access step without checking the entry, and in the
+// viewer wherever the focus is. Where a control takes Escape itself, it does
+// only that: an open list closes, typed text is dropped, the window stays.
+TEST_F(DataWindow, EscapeClosesTheWindowAsItsCloseButtonDoes) {
+  const std::vector<Byte> before = MemoryImages::Snapshot();
+  Window_Data* w = Open();
+  ASSERT_NE(w, nullptr);
+  QApplication::setActiveWindow(w);
+  w->TextField1()->setFocus();
+  QTest::keyClicks(w->TextField1(), code);
+  QTest::keyClick(w->windowHandle(), Qt::Key_Escape);
+  EXPECT_EQ(Window_Data::Existing(), nullptr);
+  EXPECT_FALSE(main->LabelS()->isVisible());  // the access step never ran
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+  for (const char* focus : {"CB_Area1", "CB_Area2", "Btn_Show"}) {
+    SCOPED_TRACE(focus);
+    w = Enter(code);
+    QApplication::setActiveWindow(w);
+    auto* control = w->findChild<QWidget*>(QString::fromLatin1(focus));
+    control->setFocus();
+    if (auto* box = qobject_cast<QComboBox*>(control)) {
+      OpenList(box, ListOpening::F4);
+      ASSERT_TRUE(ListShown(box));
+      PressKey(Qt::Key_Escape);
+      EXPECT_FALSE(ListShown(box));
+      EXPECT_EQ(Window_Data::Existing(), w);
+      const QString shown = box->currentText();
+      TypeOver(box, "2");
+      QTest::keyClick(w->windowHandle(), Qt::Key_Escape);
+      EXPECT_EQ(box->currentText(), shown);
+      EXPECT_EQ(Window_Data::Existing(), w);
+    }
+    QTest::keyClick(w->windowHandle(), Qt::Key_Escape);
+    EXPECT_EQ(Window_Data::Existing(), nullptr);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  }
+  EXPECT_TRUE(MemoryImages::Snapshot() == before);
+}
+
 TEST_F(DataWindow, ADoubleClickWhileOpenKeepsTheWindowAsItIs) {
   Window_Data* w = Enter(code);
   PickRow(w->CB_Area1(), 1);

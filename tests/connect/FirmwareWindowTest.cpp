@@ -1,7 +1,10 @@
 // DETAILS and the firmware procedure window.
 
+#include <QApplication>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QPushButton>
+#include <QTest>
 #include <gtest/gtest.h>
 
 #include "connect/Page_Connect.h"
@@ -83,6 +86,21 @@ TEST_F(FirmwareWindow, AfterClosingDetailsBuildsItAgain) {
   main->Page_Connect1()->Btn_Show->click();
   Window_Firmware::Existing()->close();
   EXPECT_EQ(Window_Firmware::Existing(), nullptr);
+  main->Page_Connect1()->Btn_Show->click();
+  ASSERT_NE(Window_Firmware::Existing(), nullptr);
+  EXPECT_TRUE(Window_Firmware::Existing()->isVisible());
+}
+
+// Escape, as the window system delivers it to the window (it has no control
+// to focus), closes it as its close button does; DETAILS builds it again.
+TEST_F(FirmwareWindow, EscapeClosesItAsItsCloseButtonDoes) {
+  main->Page_Connect1()->Btn_Show->click();
+  Window_Firmware* w = Window_Firmware::Existing();
+  ASSERT_NE(w, nullptr);
+  QApplication::setActiveWindow(w);
+  QTest::keyClick(w->windowHandle(), Qt::Key_Escape);
+  EXPECT_EQ(Window_Firmware::Existing(), nullptr);
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   main->Page_Connect1()->Btn_Show->click();
   ASSERT_NE(Window_Firmware::Existing(), nullptr);
   EXPECT_TRUE(Window_Firmware::Existing()->isVisible());

@@ -10,7 +10,9 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QSignalSpy>
+#include <QSet>
 #include <QSlider>
+#include <QStyleOptionSlider>
 #include <QSignalBlocker>
 #include <QTest>
 #include <QTimer>
@@ -346,6 +348,9 @@ TEST_F(TypedTextTest, TypedTextNamesRowsAsAUserMeansThem) {
       {1, "zz", -1, "    040"},         // names nothing: the row shown again
       {1, "", -1, "    040"},
       {1, "4", -1, "    040"},          // part of a row
+      {1, "+120", 2, "    120"},        // a number alone, compared as a number
+      {2, "40.0", 1, "    040"},
+      {1, "-40", -1, "    040"},        // a sign the row does not show
       {-1, "zz", -1, ""},               // no row shown: stays empty
       {-1, "40", 1, "    040"},
   };
@@ -830,6 +835,65 @@ TEST_F(FormFixture, ClicksAloneAndDisabledControlsShowNoRing) {
   plain->setEnabled(false);
   EXPECT_FALSE(plain->hasFocus());
   EXPECT_EQ(FocusInkPixels(plain), 0);
+}
+
+// The colours in what `w` shows now that `before` lacks.
+QSet<QRgb> NewColours(QWidget* w, const QImage& before) {
+  const QImage now = w->grab().toImage().convertToFormat(QImage::Format_RGB32);
+  const QImage old = before.convertToFormat(QImage::Format_RGB32);
+  QSet<QRgb> had;
+  for (int y = 0; y < old.height(); ++y)
+    for (int x = 0; x < old.width(); ++x) had.insert(old.pixel(x, y));
+  QSet<QRgb> added;
+  for (int y = 0; y < now.height(); ++y)
+    for (int x = 0; x < now.width(); ++x)
+      if (!had.contains(now.pixel(x, y))) added.insert(now.pixel(x, y));
+  return added;
+}
+
+// Where a slider draws its handle, in its own coordinates: a click there
+// moves nothing.
+QPoint HandleCentre(const QSlider* slider) {
+  QStyleOptionSlider option;
+  option.initFrom(slider);
+  option.orientation = slider->orientation();
+  option.minimum = slider->minimum();
+  option.maximum = slider->maximum();
+  option.sliderPosition = slider->value();
+  option.sliderValue = slider->value();
+  return slider->style()->subControlRect(QStyle::CC_Slider, &option, QStyle::SC_SliderHandle, slider).center();
+}
+
+// A click gives a slider the focus, and the wheel then steps it: it shows
+// that focus as a clicked box does, with the box's outline, not the ring of
+// the keyboard, and loses it with the focus.
+TEST_F(FormFixture, AClickedSliderShowsItsFocusAsAClickedBoxDoes) {
+  BuildForm(window.get(), kFocusForm);
+  auto* box = Get<QComboBox>("Combo");
+  auto* slider = Get<QSlider>("Slider");
+  box->addItems({" A", " B"});
+  Show();
+  const QImage boxPlain = box->grab().toImage();
+  const QImage sliderPlain = slider->grab().toImage();
+  QTest::mouseClick(box->lineEdit(), Qt::LeftButton);
+  ASSERT_TRUE(box->hasFocus());
+  const QSet<QRgb> boxFocus = NewColours(box, boxPlain);
+  ASSERT_FALSE(boxFocus.isEmpty());
+
+  QTest::mouseClick(slider, Qt::LeftButton, {}, HandleCentre(slider));
+  ASSERT_TRUE(slider->hasFocus());
+  ASSERT_EQ(slider->value(), 0);
+  EXPECT_TRUE(NewColours(slider, sliderPlain).intersects(boxFocus));
+  EXPECT_EQ(FocusInkPixels(slider), 0);
+
+  QTest::mouseClick(box->lineEdit(), Qt::LeftButton);
+  EXPECT_EQ(slider->grab().toImage(), sliderPlain);
+  // Once the keyboard is used, the slider shows the ring as every control.
+  QTest::keyClick(box, Qt::Key_Tab);
+  ASSERT_TRUE(Get<QComboBox>("Menu")->hasFocus());
+  QTest::keyClick(Get<QComboBox>("Menu"), Qt::Key_Tab);
+  ASSERT_TRUE(slider->hasFocus());
+  EXPECT_GT(FocusInkPixels(slider), 0);
 }
 
 }  // namespace

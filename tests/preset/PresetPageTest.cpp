@@ -281,6 +281,18 @@ TEST_F(PresetPage, TypedTempoIsJudgedWhenTypingEnds) {
   EXPECT_EQ(r[41], 97);
   QTest::keyClick(volume->lineEdit(), Qt::Key_Tab);
   EXPECT_EQ(r[41], 98);
+  // A volume typed as a number without its unit: the one row that shows
+  // it; no row shows -60, and the row stored stays.
+  const struct {
+    const char* typed;
+    Byte stored;
+    const char* shown;
+  } numbers[] = {{"-3", 91, "   -3.0 dB"}, {"3", 103, "   +3.0 dB"}, {"-60", 103, "   +3.0 dB"}};
+  for (const auto& n : numbers) {
+    TypeText(volume, QString::fromLatin1(n.typed));
+    EXPECT_EQ(r[41], n.stored) << n.typed;
+    EXPECT_EQ(volume->currentText(), n.shown) << n.typed;
+  }
 }
 
 TEST_F(PresetPage, WheelOverAnUnfocusedBoxChangesNothing) {
