@@ -453,7 +453,7 @@ TEST_F(FilteredReceptionTest, ForeignMessageIsDroppedWholeAcrossTicks) {
   s.Add({0x01, 0x02, 0x03, 0x04});
   auto r = Receive();
   EXPECT_EQ(r.Foreign, 1);
-  EXPECT_TRUE(filter.Dropping);
+  EXPECT_TRUE(filter.Open.Dropping());
   EXPECT_EQ(Module1.SysExCnt0, 6);
   s.Add({0x05, 0x06, 0x07, 0x08});
   s.Add({0xF1, 0x20, 0x00, 0x00});  // system common inside: it ends no SysEx here
@@ -463,7 +463,7 @@ TEST_F(FilteredReceptionTest, ForeignMessageIsDroppedWholeAcrossTicks) {
   s.Add({0x04, 0xF7, 0x00, 0x00});
   r = Receive();
   EXPECT_EQ(r.Foreign, 0);
-  EXPECT_FALSE(filter.Dropping);
+  EXPECT_FALSE(filter.Open.Dropping());
   EXPECT_EQ(Module1.ReadingSysEx, 0);
   ASSERT_EQ(Module1.SysExCnt0, 12);
   ASSERT_EQ(Module1.SysExCnt1, 12);
@@ -478,11 +478,11 @@ TEST_F(FilteredReceptionTest, ForeignMessageIsDroppedWholeAcrossTicks) {
 TEST_F(FilteredReceptionTest, StartOfAMessageEndsTheDropOfOneThatLostItsEnd) {
   s.Add({0xF0, 0x7D, 0x01, 0x02});
   Receive();
-  ASSERT_TRUE(filter.Dropping);
+  ASSERT_TRUE(filter.Open.Dropping());
   s.Add({0xF0, 0x00, 0xF7, 0x00});
   filter.FirmwareAck = true;
   Receive();
-  EXPECT_FALSE(filter.Dropping);
+  EXPECT_FALSE(filter.Open.Dropping());
   EXPECT_EQ(Module1.SysExCnt1, 3);
   EXPECT_EQ(TestFirmwareAck(Module1.BufferIn.data(), 3), AnswerState::Accepted);
 }
@@ -595,7 +595,7 @@ TEST_F(FilteredReceptionTest, FirmwareAckPassesOnlyDuringAFirmwareUpdate) {
   s.Add({0xF0, 0x00, 0xF7, 0x00});
   EXPECT_EQ(Receive().Foreign, 1);
   EXPECT_EQ(Module1.SysExCnt1, 0);
-  EXPECT_FALSE(filter.Dropping);  // ended in its first event
+  EXPECT_FALSE(filter.Open.Dropping());  // ended in its first event
   filter.FirmwareAck = true;
   s.Add({0xF0, 0x00, 0xF7, 0x00});
   EXPECT_EQ(Receive().Foreign, 0);
