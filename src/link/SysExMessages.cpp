@@ -189,6 +189,15 @@ bool CanBeUnitAnswer(const Byte* bytes, int count, bool firmwareAck) {
   return firmwareAck && count == SysEx::FirmwareAckBytes && TestFirmwareAck(bytes, 3) == AnswerState::Accepted;
 }
 
+namespace {
+// Whether the first `count` bytes of a head (four at most) are those of the
+// unit's header F0 00 5E 13.
+bool MayGrowIntoUnitHeader(const Byte* head, int count) {
+  return count >= 1 && count <= 4 && head[0] == SysEx::Start &&
+         std::equal(head + 1, head + count, SysEx::ManufacturerId.begin());
+}
+}  // namespace
+
 void OpenMessage::Begin() {
   state_ = State::Held;
   head_[0] = SysEx::Start;
@@ -265,7 +274,11 @@ void OpenMessage::RemoveBytes(SharedState& state) {
 }
 
 void OpenMessage::Cut(const AnswerFilter& filter, SharedState& state) {
-  if (state_ == State::Checked || state_ == State::Taken) {
+  // A head cut before it could be judged put nothing in the buffers; while it
+  // can still be the unit's header, though, it may be the start of a block.
+  const bool unitHead = state_ == State::Held && MayGrowIntoUnitHeader(head_.data(), headBytes_);
+  if (unitHead) stepAtStart_ = state.SysExCnt0;
+  if (unitHead || state_ == State::Checked || state_ == State::Taken) {
     const BlockTypeInfo* type = filter.LoadItem ? BlockTypeOf(filter.ItemType) : nullptr;
     if (type != nullptr && stepAtStart_ < type->BytesPerItem) {
       // An item's blocks come back to back: a block cut off among them cuts

@@ -183,6 +183,10 @@ bool CanBeUnitAnswer(const Byte* bytes, int count, bool firmwareAck);
 // first 11 bytes are in, and the rest of it is dropped. A block cut off
 // within the item's length of the step cuts the whole answer: the step's
 // bytes leave with it (BufferIn keeps the SysExCnt2 bytes of accepted items).
+// So does a block cut in its head, before that could be judged, while the
+// head can still be the unit's (F0, F0 00 or F0 00 5E): the resend's whole
+// answer may follow it. Another device's head never can, and its message
+// cut between the blocks of an answer takes nothing.
 //
 // What the filter knows of the message open on the input is an OpenMessage;
 // the engine drops it at every send.
@@ -218,7 +222,8 @@ class OpenMessage {
   void Take(Byte b, bool end, const AnswerFilter& filter, SharedState& state, ReceiveResult& result);
   // The message lost its end (an F0 came inside it): it can never answer, so
   // what it put in the buffers leaves them again; in a LOAD a block cut
-  // within the item's length takes the step's bytes with it.
+  // within the item's length takes the step's bytes with it, also when only
+  // a head that may be the unit's came.
   void Cut(const AnswerFilter& filter, SharedState& state);
   // A step goes out while the message is open: what is left of it cannot
   // answer what had not gone out yet, and what it took left the buffers with
