@@ -190,110 +190,145 @@ bool CanBeUnitAnswer(const Byte* bytes, int count, bool firmwareAck) {
 }
 
 namespace {
-// Stores one byte of the open message and counts it as the message's own.
-void TakeMessageByte(AnswerFilter& filter, Byte b, SharedState& state, ReceiveResult& result) {
-  const std::int64_t step = state.SysExCnt0;
-  const std::int64_t job = state.SysExCnt1;
-  TakeByte(state, b, result);
-  filter.StepBytes += state.SysExCnt0 - step;
-  filter.JobBytes += state.SysExCnt1 - job;
+// Whether the first `count` bytes of a head (four at most) are those of the
+// unit's header F0 00 5E 13.
+bool MayGrowIntoUnitHeader(const Byte* head, int count) {
+  return count >= 1 && count <= 4 && head[0] == SysEx::Start &&
+         std::equal(head + 1, head + count, SysEx::ManufacturerId.begin());
+}
+}  // namespace
+
+void OpenMessage::Begin() {
+  state_ = State::Held;
+  head_[0] = SysEx::Start;
+  headBytes_ = 1;
+  stepBytes_ = jobBytes_ = 0;
 }
 
-// What the open message put in the buffers leaves them again. A step begun
-// afresh since then has already dropped them: the counts only fall.
-void RemoveMessageBytes(AnswerFilter& filter, SharedState& state) {
-  state.SysExCnt0 = std::max<std::int64_t>(state.SysExCnt0 - filter.StepBytes, 0);
-  state.SysExCnt1 = std::max<std::int64_t>(state.SysExCnt1 - filter.JobBytes, 0);
-  filter.StepBytes = filter.JobBytes = 0;
+void OpenMessage::Take(Byte b, bool end, const AnswerFilter& filter, SharedState& state, ReceiveResult& result) {
+  switch (state_) {
+    case State::Closed:
+    case State::Dropped:
+      break;
+    case State::Held:
+      head_[static_cast<std::size_t>(headBytes_++)] = b;
+      if (!end && headBytes_ < 4) return;  // the head spans events
+      Judge(end, filter, state, result);
+      return;
+    case State::Checked:
+    case State::Taken:
+      TakeJudged(b, end, filter, state, result);
+      break;
+  }
+  if (end) state_ = State::Closed;
 }
 
-// The open message lost its end: it never answers, and nothing it put in the
-// buffers stays there to be judged with the message behind it.
-void CutOpenMessage(AnswerFilter& filter, SharedState& state) {
-  if (filter.Dropping || filter.HeadBytes >= 0) return;  // nothing of it was taken
-  const BlockTypeInfo* type = filter.LoadItem ? BlockTypeOf(filter.ItemType) : nullptr;
-  if (type != nullptr && filter.StepCountAtStart < type->BytesPerItem) {
-    // An item's blocks come back to back: a block cut off among them cuts
-    // the whole answer, whose blocks before it leave with it. The step's
-    // bytes in BufferIn start behind the accepted items.
-    state.SysExCnt0 = 0;
-    state.SysExCnt1 = std::min(state.SysExCnt1, state.SysExCnt2);
-    filter.StepBytes = filter.JobBytes = 0;
+void OpenMessage::Judge(bool end, const AnswerFilter& filter, SharedState& state, ReceiveResult& result) {
+  if (!CanBeUnitAnswer(head_.data(), headBytes_, filter.FirmwareAck)) {
+    ++result.Foreign;
+    state_ = end ? State::Closed : State::Dropped;
     return;
   }
-  RemoveMessageBytes(filter, state);
+  // The head's bytes go in now, in a LOAD as the start of the block head.
+  state_ = filter.LoadItem ? State::Checked : State::Taken;
+  stepAtStart_ = state.SysExCnt0;
+  const int count = headBytes_;
+  headBytes_ = 0;
+  for (int i = 0; i < count; ++i) {
+    const Byte b = head_[static_cast<std::size_t>(i)];
+    TakeJudged(b, end && i == count - 1, filter, state, result);
+  }
+  if (end) state_ = State::Closed;
 }
 
-// One byte of a message whose head the filter has let in (`end` for its F7).
-void TakeJudgedByte(AnswerFilter& filter, Byte b, bool end, SharedState& state, ReceiveResult& result) {
-  if (filter.HeadCount >= 0) {
-    filter.Head[static_cast<std::size_t>(filter.HeadCount++)] = b;
-    if (filter.HeadCount == static_cast<int>(filter.Head.size())) {
-      filter.HeadCount = -1;
-      if (IsEarlierItemAnswer(filter.Head.data(), filter.ItemType, filter.Item, filter.StepCountAtStart == 0)) {
-        RemoveMessageBytes(filter, state);
-        filter.Dropping = !end;
+void OpenMessage::TakeJudged(Byte b, bool end, const AnswerFilter& filter, SharedState& state,
+                             ReceiveResult& result) {
+  if (state_ == State::Checked) {
+    head_[static_cast<std::size_t>(headBytes_++)] = b;
+    if (headBytes_ == static_cast<int>(head_.size())) {
+      state_ = State::Taken;
+      if (IsEarlierItemAnswer(head_.data(), filter.ItemType, filter.Item, stepAtStart_ == 0)) {
+        RemoveBytes(state);
+        state_ = end ? State::Closed : State::Dropped;
         return;
       }
     }
   }
-  TakeMessageByte(filter, b, state, result);
+  Store(b, state, result);
 }
 
-// One byte of the open message (`end` for its F7), its F0 included.
-void FilterByte(AnswerFilter& filter, Byte b, bool end, SharedState& state, ReceiveResult& result) {
-  if (filter.Dropping) {
-    if (end) filter.Dropping = false;
-    return;
-  }
-  if (filter.HeadBytes < 0) {
-    TakeJudgedByte(filter, b, end, state, result);
-    return;
-  }
-  filter.UnitHead[static_cast<std::size_t>(filter.HeadBytes++)] = b;
-  if (!end && filter.HeadBytes < static_cast<int>(filter.UnitHead.size())) return;  // the head spans events
-  const int count = filter.HeadBytes;
-  filter.HeadBytes = -1;
-  if (!CanBeUnitAnswer(filter.UnitHead.data(), count, filter.FirmwareAck)) {
-    ++result.Foreign;
-    filter.Dropping = !end;
-    return;
-  }
-  if (filter.LoadItem) {
-    filter.HeadCount = 0;
-    filter.StepCountAtStart = state.SysExCnt0;
-  }
-  for (int i = 0; i < count && !filter.Dropping; ++i)
-    TakeJudgedByte(filter, filter.UnitHead[static_cast<std::size_t>(i)], end && i == count - 1, state, result);
+void OpenMessage::Store(Byte b, SharedState& state, ReceiveResult& result) {
+  const std::int64_t step = state.SysExCnt0;
+  const std::int64_t job = state.SysExCnt1;
+  TakeByte(state, b, result);
+  stepBytes_ += state.SysExCnt0 - step;
+  jobBytes_ += state.SysExCnt1 - job;
 }
 
+void OpenMessage::RemoveBytes(SharedState& state) {
+  // A step begun afresh since then has already dropped them: the counts
+  // only fall.
+  state.SysExCnt0 = std::max<std::int64_t>(state.SysExCnt0 - stepBytes_, 0);
+  state.SysExCnt1 = std::max<std::int64_t>(state.SysExCnt1 - jobBytes_, 0);
+  stepBytes_ = jobBytes_ = 0;
+}
+
+void OpenMessage::Cut(const AnswerFilter& filter, SharedState& state) {
+  // A head cut before it could be judged put nothing in the buffers; while it
+  // can still be the unit's header, though, it may be the start of a block.
+  const bool unitHead = state_ == State::Held && MayGrowIntoUnitHeader(head_.data(), headBytes_);
+  if (unitHead) stepAtStart_ = state.SysExCnt0;
+  if (unitHead || state_ == State::Checked || state_ == State::Taken) {
+    const BlockTypeInfo* type = filter.LoadItem ? BlockTypeOf(filter.ItemType) : nullptr;
+    if (type != nullptr && stepAtStart_ < type->BytesPerItem) {
+      // An item's blocks come back to back: a block cut off among them cuts
+      // the whole answer, whose blocks before it leave with it. The step's
+      // bytes in BufferIn start behind the accepted items.
+      state.SysExCnt0 = 0;
+      state.SysExCnt1 = std::min(state.SysExCnt1, state.SysExCnt2);
+    } else {
+      RemoveBytes(state);
+    }
+  }
+  Forget();
+}
+
+void OpenMessage::DropAtSend() {
+  state_ = State::Dropped;
+  stepBytes_ = jobBytes_ = 0;
+}
+
+void OpenMessage::Forget() {
+  state_ = State::Closed;
+  stepBytes_ = jobBytes_ = 0;
+}
+
+namespace {
 // The filtered reception of one event.
 void FilterEvent(AnswerFilter& filter, const std::array<Byte, 4>& raw, SharedState& state, ReceiveResult& result) {
   // A real-time message (clock, active sensing...) may come between the
   // events of a SysEx message; it is not part of the message.
   if (state.ReadingSysEx == 1 && raw[0] >= 0xF8) return;
   for (const Byte b : raw) {
-    if (b != SysEx::Start && state.ReadingSysEx != 1) {
-      // Outside a message: another kind of message, or the rest of one whose
-      // start was never judged (read away by the drain before a send, whose
-      // last bytes PortMidi then holds in front of the next message's F0).
-      continue;
-    }
     if (b == SysEx::Start) {
       // F0 never stands inside a message: one still open lost its end (read
       // away before a send, cut off with the job that was receiving it, or
       // cut off with its last bytes held in front of this F0), and this one
       // is judged on its own rather than taken as that one's rest.
-      if (state.ReadingSysEx == 1) CutOpenMessage(filter, state);
+      if (state.ReadingSysEx == 1) filter.Open.Cut(filter, state);
       state.ReadingSysEx = 1;
-      filter.Dropping = false;
-      filter.HeadBytes = 0;
-      filter.HeadCount = -1;
-      filter.StepBytes = filter.JobBytes = 0;
+      filter.Open.Begin();
+      continue;
+    }
+    if (state.ReadingSysEx != 1) {
+      // Outside a message: another kind of message, or the rest of one whose
+      // start was never judged (read away by the drain before a send, whose
+      // last bytes PortMidi then holds in front of the next message's F0).
+      continue;
     }
     const bool end = b == SysEx::End;
     if (end) state.ReadingSysEx = 0;
-    FilterByte(filter, b, end, state, result);
+    filter.Open.Take(b, end, filter, state, result);
     if (end) return;  // the bytes behind F7 in the same event are dropped
   }
 }
@@ -301,7 +336,7 @@ void FilterEvent(AnswerFilter& filter, const std::array<Byte, 4>& raw, SharedSta
 
 ReceiveResult ReceiveMidiInput(MidiStream& input, SharedState& state, AnswerFilter* filter) {
   // An overflow or a discard may have ended the message being dropped.
-  if (filter && state.ReadingSysEx != 1) filter->Dropping = false;
+  if (filter && state.ReadingSysEx != 1) filter->Open.Forget();
   ReceiveResult result;
   for (;;) {
     const int waiting = input.Poll();
@@ -316,10 +351,7 @@ ReceiveResult ReceiveMidiInput(MidiStream& input, SharedState& state, AnswerFilt
     if (read == MidiBufferOverflow) {
       result.Overflow = true;
       state.ReadingSysEx = 0;
-      if (filter) {
-        filter->Dropping = false;
-        filter->HeadBytes = -1;
-      }
+      if (filter) filter->Open.Forget();
       break;
     }
     if (read < 0) result.StreamError = true;

@@ -183,28 +183,79 @@ bool CanBeUnitAnswer(const Byte* bytes, int count, bool firmwareAck);
 // first 11 bytes are in, and the rest of it is dropped. A block cut off
 // within the item's length of the step cuts the whole answer: the step's
 // bytes leave with it (BufferIn keeps the SysExCnt2 bytes of accepted items).
+// So does a block cut in its head, before that could be judged, while the
+// head can still be the unit's (F0, F0 00 or F0 00 5E): the resend's whole
+// answer may follow it. Another device's head never can, and its message
+// cut between the blocks of an answer takes nothing.
+//
+// What the filter knows of the message open on the input is an OpenMessage;
+// the engine drops it at every send.
+struct AnswerFilter;
+
+// The message open on the input, as the answer filter sees it, and where its
+// bytes went. Whether the input stands inside a message is ReadingSysEx,
+// which only an F0 the filter began sets in a job. The states:
+//   Closed   no message is open to the filter: between messages, or after an
+//            overflow lost one's rest. The bytes of a message it never saw
+//            begin are dropped.
+//   Held     its F0 has come; its head (the F0 and up to three bytes more) is
+//            held back, out of the buffers, until it is whole or its F7
+//            comes, and is then judged (CanBeUnitAnswer).
+//   Checked  in a LOAD: judged as the unit's and taken, while its first 11
+//            bytes are kept to tell whether it answers an earlier send.
+//   Taken    judged as the unit's (or as the firmware acknowledgement): its
+//            bytes go to the buffers.
+//   Dropped  its rest is dropped: another device's message, an earlier
+//            send's answer, or one still open when a step went out.
+// While Checked or Taken it counts what it put in BufferInS and BufferIn, so
+// that a cut takes exactly that out again. Its F7 closes it.
+class OpenMessage {
+ public:
+  enum class State { Closed, Held, Checked, Taken, Dropped };
+
+  bool Dropping() const { return state_ == State::Dropped; }
+
+  // An F0: a new message begins, its head held back. Any message still
+  // open must have been cut first.
+  void Begin();
+  // One byte of the message behind its F0 (`end` for its F7).
+  void Take(Byte b, bool end, const AnswerFilter& filter, SharedState& state, ReceiveResult& result);
+  // The message lost its end (an F0 came inside it): it can never answer, so
+  // what it put in the buffers leaves them again; in a LOAD a block cut
+  // within the item's length takes the step's bytes with it, also when only
+  // a head that may be the unit's came.
+  void Cut(const AnswerFilter& filter, SharedState& state);
+  // A step goes out while the message is open: what is left of it cannot
+  // answer what had not gone out yet, and what it took left the buffers with
+  // the step's bytes.
+  void DropAtSend();
+  // The input lost the message (an overflow, in a drain or in the drain
+  // before a send): nothing more of it comes.
+  void Forget();
+
+ private:
+  void Judge(bool end, const AnswerFilter& filter, SharedState& state, ReceiveResult& result);
+  void TakeJudged(Byte b, bool end, const AnswerFilter& filter, SharedState& state, ReceiveResult& result);
+  void Store(Byte b, SharedState& state, ReceiveResult& result);
+  void RemoveBytes(SharedState& state);
+
+  State state_ = State::Closed;
+  // Its first bytes: the head while Held, the block head while Checked.
+  std::array<Byte, 11> head_{};
+  int headBytes_ = 0;
+  // What it put in BufferInS and BufferIn, and the step's bytes in front of it.
+  std::int64_t stepBytes_ = 0;
+  std::int64_t jobBytes_ = 0;
+  std::int64_t stepAtStart_ = 0;
+};
+
+// What a job's step lets in, and the message open on its input.
 struct AnswerFilter {
   bool FirmwareAck = false;  // the job sends firmware lines
   bool LoadItem = false;     // the job requests items
   std::int64_t ItemType = 0;
   std::int64_t Item = 0;
-  // The rest of a dropped message is still to come. Only ever set while
-  // ReadingSysEx is 1: by the filter, or by the engine at every send, since
-  // no message still open then can be part of the step's answer (its bytes
-  // have left the buffers with the step's).
-  bool Dropping = false;
-  // The head of the open message not yet judged: HeadBytes of them, -1 once
-  // it is judged and its bytes go to the buffers.
-  std::array<Byte, 4> UnitHead{};
-  int HeadBytes = -1;
-  // What the open message has put in BufferInS and BufferIn so far.
-  std::int64_t StepBytes = 0;
-  std::int64_t JobBytes = 0;
-  // The head of the message being taken in a LOAD, and the step's count at
-  // its start; HeadCount is -1 once the message is judged.
-  std::array<Byte, 11> Head{};
-  int HeadCount = -1;
-  std::int64_t StepCountAtStart = 0;
+  OpenMessage Open;
 };
 
 // Whether the first 11 bytes of a message make it a block message that

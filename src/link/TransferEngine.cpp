@@ -256,7 +256,7 @@ void TransferEngine::Tmr_Tx_Action() {
   // step's own (in a LOAD another send's item; elsewhere the tail of an
   // answer cut at a time-out, or of a message begun behind the last answer),
   // so a good answer would be refused and sent for again.
-  if (s_.ReadingSysEx == 1) filter_.Dropping = true;
+  if (s_.ReadingSysEx == 1) filter_.Open.DropAtSend();
   bool written = false;
   switch (s_.TmrType) {
     case Handshake:

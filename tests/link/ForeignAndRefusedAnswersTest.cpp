@@ -76,6 +76,18 @@ class JobRunTest : public TransferTestBase {
     }
     return 0;
   }
+  // Whether a message the editor sends starts a send of a step (an item's
+  // block messages start it at block 0).
+  static bool StartsStep(Job job, const std::vector<Byte>& m) {
+    switch (job) {
+      case Job::Connect: return m.size() > 4 && m[4] == SysEx::KindIdentityRequest;
+      case Job::Load: return IsItemRequest(m);
+      case Job::Dump:
+      case Job::DumpArea: return IsBlock(m) && m[10] == 0;
+      case Job::Update: return true;
+    }
+    return false;
+  }
   // Which step an answer that the unit is making answers.
   int StepOfAnswer(Job job) const {
     const auto& m = unit->Received.back();
@@ -341,19 +353,7 @@ struct OpenAtSend {
 };
 void PrintTo(const OpenAtSend& c, std::ostream* os) { *os << c.name; }
 
-class MessageOpenAtASendTest : public JobRunTest, public ::testing::WithParamInterface<OpenAtSend> {
- protected:
-  static bool StartsStep(Job job, const std::vector<Byte>& m) {
-    switch (job) {
-      case Job::Connect: return m.size() > 4 && m[4] == SysEx::KindIdentityRequest;
-      case Job::Load: return IsItemRequest(m);
-      case Job::Dump:
-      case Job::DumpArea: return IsBlock(m) && m[10] == 0;
-      case Job::Update: return true;
-    }
-    return false;
-  }
-};
+class MessageOpenAtASendTest : public JobRunTest, public ::testing::WithParamInterface<OpenAtSend> {};
 
 TEST_P(MessageOpenAtASendTest, ItsRestIsNoPartOfTheStepsAnswer) {
   const OpenAtSend c = GetParam();
@@ -407,25 +407,28 @@ INSTANTIATE_TEST_SUITE_P(
 
 // ---- Answers cut off -------------------------------------------------------
 
-// The unit's answers to the first step are cut off, once or twice in a row
-// (their ends never come), and then it answers whole. PortMidi holds the last
-// bytes of a cut answer in its unfinished event and packs the next answer's
-// F0 behind them (`02 08 41 F0`, then the rest), and a cut after a whole
-// block message leaves the next block's head alone in that event. Each cut
-// answer costs one time-out and one send more, never a refusal; the whole
-// answer is taken wherever its F0 stands, and the job ends with the unit's
-// bytes. When the first cut answer comes late, just after its step's
-// time-out, the resend's whole answer follows it within the same step: the
-// cut one's bytes leave the step, so that the two are not judged as one.
-// When it comes between the time-out and the resend, the drain before the
-// send reads its start away: the F0 behind its held bytes still starts the
-// next answer.
+// The unit's answers to one step (the first, unless the row names another)
+// are cut off, once or twice in a row (their ends never come), and then it
+// answers whole. PortMidi holds the last bytes of a cut answer in its
+// unfinished event and packs the next answer's F0 behind them
+// (`02 08 41 F0`, then the rest), and a cut after a whole block message
+// leaves the next block's head alone in that event. Each cut answer costs
+// one time-out and one send more, never a refusal; the whole answer is taken
+// wherever its F0 stands, and the job ends with the unit's bytes.
+// When the first cut answer comes late, just after its step's time-out, the
+// resend's whole answer follows it within the same step: the cut one's bytes
+// leave the step, so that the two are not judged as one; of a LOAD answer
+// cut in a block's first bytes, before its head could be judged, the blocks
+// taken before it go too. When it comes between the time-out and the
+// resend, the drain before the send reads its start away: the F0 behind its
+// held bytes still starts the next answer.
 struct CutAnswers {
   const char* name;
   Job job;
   int cuts;   // answers cut in a row before a whole one
   int bytes;  // bytes of each cut answer that leave the unit
   std::int64_t firstDelayMs = 0;  // the first cut answer's delay; 0: at once
+  int step = 0;                   // the step whose answers are cut, from 0
 };
 void PrintTo(const CutAnswers& c, std::ostream* os) { *os << c.name; }
 
@@ -433,13 +436,25 @@ class CutAnswerTest : public JobRunTest, public ::testing::WithParamInterface<Cu
 
 TEST_P(CutAnswerTest, CostsOneTimeoutAndTheWholeAnswerBehindItIsTaken) {
   const CutAnswers c = GetParam();
-  unit->Partial = c.cuts;
-  unit->PartialBytes = c.bytes;
+  bool firstCut = false;
+  auto cutFromHere = [&] {
+    unit->Partial = c.cuts;
+    unit->PartialBytes = c.bytes;
+    firstCut = true;
+  };
   if (c.firstDelayMs > 0) {
     unit->Clock = [this] { return host.now; };
-    bool first = true;
-    unit->AnswerDelayMs = [first, delay = c.firstDelayMs]() mutable -> std::int64_t {
-      return std::exchange(first, false) ? delay : 25;
+    unit->AnswerDelayMs = [&firstCut, delay = c.firstDelayMs]() -> std::int64_t {
+      return std::exchange(firstCut, false) ? delay : 25;
+    };
+  }
+  // The cuts begin with the answer to the step's first send.
+  int sends = 0;
+  if (c.step == 0) {
+    cutFromHere();
+  } else {
+    unit->OnReceive = [&](const std::vector<Byte>& m) {
+      if (StartsStep(c.job, m) && sends++ == c.step) cutFromHere();
     };
   }
   Start(c.job);
@@ -461,6 +476,7 @@ TEST_P(CutAnswerTest, CostsOneTimeoutAndTheWholeAnswerBehindItIsTaken) {
 // few bytes for a cut one to leave an event for the drain.
 constexpr std::int64_t kLate = 1015;            // behind the resend
 constexpr std::int64_t kBeforeTheResend = 1005;  // read by the drain before it
+constexpr int kFirstSong = BlockTypes[0].LastItem + 1;  // LOAD's step of song 1
 INSTANTIATE_TEST_SUITE_P(
     Jobs, CutAnswerTest,
     ::testing::Values(CutAnswers{"ConnectOnceAfter7", Job::Connect, 1, 7},  // 02 08 41 F0
@@ -481,10 +497,39 @@ INSTANTIATE_TEST_SUITE_P(
                       CutAnswers{"UpdateOnceAfterItsF0", Job::Update, 1, 1},
                       CutAnswers{"UpdateTwiceAfterItsF0", Job::Update, 2, 1},
                       CutAnswers{"LoadLateOnceAfter103", Job::Load, 1, 103, kLate},
+                      // Block 0 whole, then block 1's F0, F0 00 or F0 00 5E: its head is cut
+                      // before it can be judged.
+                      CutAnswers{"LoadLateOnceAfter46", Job::Load, 1, 46, kLate},
+                      CutAnswers{"LoadLateOnceAfter47", Job::Load, 1, 47, kLate},
+                      CutAnswers{"SongLateOnceAfter48", Job::Load, 1, 48, kLate, kFirstSong},
                       CutAnswers{"LoadDrainedOnceAfter7", Job::Load, 1, 7, kBeforeTheResend},
                       CutAnswers{"DumpDrainedOnceAfter5", Job::Dump, 1, 5, kBeforeTheResend},
                       CutAnswers{"DumpDrainedTwiceAfter5", Job::Dump, 2, 5, kBeforeTheResend}),
     [](const ::testing::TestParamInfo<CutAnswers>& info) { return std::string(info.param.name); });
+
+// Another device's message cut off in its first bytes, between the blocks of
+// LOAD answers, with the next block's F0 packed right behind them: its head
+// is none of the unit's, so it cuts no answer, and every item goes out once.
+TEST_F(JobRunTest, AnotherDevicesMessageCutBetweenTheBlocksOfALoadAnswerCostsNoSend) {
+  // The block (type, item, index) whose F0 comes right behind each head.
+  const std::map<std::tuple<int, int, int>, std::vector<Byte>> heads = {
+      {{0, 5, 1}, {0xF0, 0x7D}},        // non-commercial ID
+      {{0, 6, 2}, {0xF0, 0x00, 0x20}},  // an extended ID that starts with 00
+      {{0, 7, 3}, {0xF0, 0x7E, 0x7F}},  // universal
+      {{1, 2, 1}, {0xF0, 0x43}},        // in front of a song's second block
+  };
+  std::size_t cut = 0;
+  unit->RewriteAnswer = [&](std::vector<Byte>& m) {
+    const auto at = heads.find(std::make_tuple(int{m[7]}, m[8] * 128 + m[9], int{m[10]}));
+    if (at == heads.end()) return;
+    m.insert(m.begin(), at->second.begin(), at->second.end());
+    ++cut;
+  };
+  Start(Job::Load);
+  ASSERT_TRUE(host.RunJob(*engine));
+  EXPECT_EQ(cut, heads.size());
+  ExpectDoneOnce(Job::Load);
+}
 
 // ---- The refusal limit ----------------------------------------------------
 

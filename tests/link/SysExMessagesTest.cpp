@@ -453,7 +453,7 @@ TEST_F(FilteredReceptionTest, ForeignMessageIsDroppedWholeAcrossTicks) {
   s.Add({0x01, 0x02, 0x03, 0x04});
   auto r = Receive();
   EXPECT_EQ(r.Foreign, 1);
-  EXPECT_TRUE(filter.Dropping);
+  EXPECT_TRUE(filter.Open.Dropping());
   EXPECT_EQ(Module1.SysExCnt0, 6);
   s.Add({0x05, 0x06, 0x07, 0x08});
   s.Add({0xF1, 0x20, 0x00, 0x00});  // system common inside: it ends no SysEx here
@@ -463,7 +463,7 @@ TEST_F(FilteredReceptionTest, ForeignMessageIsDroppedWholeAcrossTicks) {
   s.Add({0x04, 0xF7, 0x00, 0x00});
   r = Receive();
   EXPECT_EQ(r.Foreign, 0);
-  EXPECT_FALSE(filter.Dropping);
+  EXPECT_FALSE(filter.Open.Dropping());
   EXPECT_EQ(Module1.ReadingSysEx, 0);
   ASSERT_EQ(Module1.SysExCnt0, 12);
   ASSERT_EQ(Module1.SysExCnt1, 12);
@@ -478,11 +478,11 @@ TEST_F(FilteredReceptionTest, ForeignMessageIsDroppedWholeAcrossTicks) {
 TEST_F(FilteredReceptionTest, StartOfAMessageEndsTheDropOfOneThatLostItsEnd) {
   s.Add({0xF0, 0x7D, 0x01, 0x02});
   Receive();
-  ASSERT_TRUE(filter.Dropping);
+  ASSERT_TRUE(filter.Open.Dropping());
   s.Add({0xF0, 0x00, 0xF7, 0x00});
   filter.FirmwareAck = true;
   Receive();
-  EXPECT_FALSE(filter.Dropping);
+  EXPECT_FALSE(filter.Open.Dropping());
   EXPECT_EQ(Module1.SysExCnt1, 3);
   EXPECT_EQ(TestFirmwareAck(Module1.BufferIn.data(), 3), AnswerState::Accepted);
 }
@@ -591,11 +591,82 @@ TEST_F(FilteredReceptionTest, F0AnywhereInAnEventCutsTheOpenMessage) {
   }
 }
 
+// In a LOAD an item's blocks come back to back: a block cut off within the
+// item's length of the step cuts its whole answer, so the blocks taken before
+// it leave with it and the next answer stands alone at the step's start. That
+// holds from the cut block's first byte, while its head (not yet judged) can
+// still be the unit's. Another device's message cut between two blocks takes
+// nothing, nor does a cut behind an item's length: the whole answer in front
+// of it stays. The step is song 0 (two blocks); BufferIn holds an accepted
+// item in front of the step's bytes.
+TEST_F(FilteredReceptionTest, InALoadACutBlockTakesItsWholeAnswer) {
+  Byte data[2][32];
+  for (int b = 0; b < 2; ++b)
+    for (int i = 0; i < 32; ++i) data[b][i] = static_cast<Byte>(((b * 32 + i) * 3) & 0x7F);
+  const Bytes block0 = BlockMessage(1, 0, 0, data[0]);
+  const Bytes block1 = BlockMessage(1, 0, 1, data[1]);
+  auto join = [](std::initializer_list<Bytes> parts) {
+    Bytes all;
+    for (const auto& p : parts) all.insert(all.end(), p.begin(), p.end());
+    return all;
+  };
+  const Bytes answer = join({block0, block1});
+  struct Case {
+    const char* name;
+    Bytes input;  // as PortMidi packs it: the next F0 right behind a cut message's bytes
+    Bytes taken;  // the step's bytes at the end
+  };
+  const Case cases[] = {
+      {"block 1 cut after its F0", join({block0, {0xF0}, answer}), answer},
+      {"block 1 cut after F0 00", join({block0, {0xF0, 0x00}, answer}), answer},
+      {"block 1 cut after F0 00 5E", join({block0, {0xF0, 0x00, 0x5E}, answer}), answer},
+      {"block 1 cut after its head", join({block0, Bytes(block1.begin(), block1.begin() + 6), answer}), answer},
+      {"another maker's message cut between the blocks", join({block0, {0xF0, 0x7D}, block1}), answer},
+      {"an extended ID that starts with 00, cut between the blocks", join({block0, {0xF0, 0x00, 0x20}, block1}),
+       answer},
+      {"a late block 0 cut behind the whole answer",
+       join({answer, Bytes(block0.begin(), block0.begin() + 12), {0xF0, 0x7D, 0x01, 0xF7}}), answer},
+      {"a head cut behind the whole answer", join({answer, {0xF0, 0x00}, {0xF0, 0x7D, 0x01, 0xF7}}), answer},
+  };
+  const Bytes accepted(90, 0x11);
+  for (const bool tickAnEvent : {false, true}) {
+    for (const auto& c : cases) {
+      SCOPED_TRACE(std::string(c.name) + (tickAnEvent ? ", an event a tick" : ", one tick"));
+      Module1.ResetToStart();
+      std::copy(accepted.begin(), accepted.end(), Module1.BufferIn.begin());
+      Module1.SysExCnt1 = Module1.SysExCnt2 = static_cast<std::int64_t>(accepted.size());
+      filter = AnswerFilter{};
+      filter.LoadItem = true;
+      filter.ItemType = 1;
+      filter.Item = 0;
+      std::array<Byte, 4> event{};
+      std::size_t n = 0;
+      for (const Byte b : c.input) {
+        event[n++] = b;
+        if (n < 4 && b != SysEx::End) continue;
+        s.Add(event);
+        if (tickAnEvent) Receive();
+        event = {};
+        n = 0;
+      }
+      ASSERT_EQ(n, 0u);  // every case ends with an F7
+      if (!tickAnEvent) Receive();
+      const auto taken = static_cast<std::int64_t>(c.taken.size());
+      EXPECT_EQ(Module1.SysExCnt0, taken);
+      EXPECT_TRUE(std::equal(c.taken.begin(), c.taken.end(), Module1.BufferInS.begin()));
+      EXPECT_EQ(Module1.SysExCnt2, 90);
+      EXPECT_EQ(Module1.SysExCnt1, 90 + taken);
+      EXPECT_TRUE(std::equal(accepted.begin(), accepted.end(), Module1.BufferIn.begin()));
+      EXPECT_TRUE(std::equal(c.taken.begin(), c.taken.end(), Module1.BufferIn.begin() + 90));
+    }
+  }
+}
+
 TEST_F(FilteredReceptionTest, FirmwareAckPassesOnlyDuringAFirmwareUpdate) {
   s.Add({0xF0, 0x00, 0xF7, 0x00});
   EXPECT_EQ(Receive().Foreign, 1);
   EXPECT_EQ(Module1.SysExCnt1, 0);
-  EXPECT_FALSE(filter.Dropping);  // ended in its first event
+  EXPECT_FALSE(filter.Open.Dropping());  // ended in its first event
   filter.FirmwareAck = true;
   s.Add({0xF0, 0x00, 0xF7, 0x00});
   EXPECT_EQ(Receive().Foreign, 0);
