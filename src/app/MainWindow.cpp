@@ -359,11 +359,12 @@ void MainWindow::ShowPage(int row) {
   DelayScreen();
   own->show();
   // The page shown gets back the control it was left on, or no control at
-  // all: the next Tab enters it at its first control.
+  // all: the next Tab enters it at its first control. The view stays where
+  // the user put it, under the pointer that clicked the button.
   QWidget* back = pageFocus_[row];
   if (!pressedByKey) {
     if (back != nullptr && !own->isAncestorOf(focusWidget()) && back->isVisibleTo(this) && back->isEnabled())
-      back->setFocus(Qt::OtherFocusReason);
+      GiveFocusBack(back);
     else if (onPageButton)
       FocusNoControl(this);
   }
