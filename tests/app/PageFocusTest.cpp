@@ -306,29 +306,37 @@ TEST_F(PageFocus, TabAndBacktabGoRoundThePageShownAndThePageButtons) {
   }
 }
 
-// Space on a page button Tab reached shows its page and keeps the focus on
-// the button, with its ring, where the user sees it: never on a control of
-// the page hidden. The next Tab goes on to the next button, and after the
-// last into the page shown. A click on another button takes no focus: the
-// keys go on to the page shown, as they did before the buttons took any.
-TEST_F(PageFocus, SpaceOnAPageButtonShowsItsPageAndTheFocusStaysOnTheButton) {
+// Space, Return or keypad Enter on a page button Tab reached shows its page
+// and keeps the focus on the button, with its ring, where the user sees it:
+// never on a control of the page hidden. The next Tab goes on to the next
+// button, and after the last into the page shown. A click on another button
+// takes no focus: the keys go on to the page shown, as they did before the
+// buttons took any.
+TEST_F(PageFocus, SpaceOrReturnOnAPageButtonShowsItsPageAndTheFocusStaysOnTheButton) {
+  const struct {
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers;
+  } keys[] = {{Qt::Key_Space, Qt::NoModifier}, {Qt::Key_Return, Qt::NoModifier}, {Qt::Key_Enter, Qt::KeypadModifier}};
   ForEachPagePair([&](const std::vector<Page>& pages, std::size_t from, std::size_t to) {
     const Page& a = pages[from];
     const Page& b = pages[to];
-    QTest::mouseClick(a.button, Qt::LeftButton);
-    ASSERT_TRUE(TabTo(a.acting));
-    ASSERT_TRUE(TabTo(b.button));
-    EXPECT_TRUE(RingShows(b.button));
     const std::vector<Byte> memory = MemoryImages::Snapshot();
+    for (const auto& k : keys) {
+      SCOPED_TRACE(QKeySequence(k.key).toString().toStdString());
+      QTest::mouseClick(a.button, Qt::LeftButton);
+      ASSERT_TRUE(TabTo(a.acting));
+      ASSERT_TRUE(TabTo(b.button));
+      EXPECT_TRUE(RingShows(b.button));
 
-    Press(Qt::Key_Space);
-    EXPECT_TRUE(b.page->isVisible());
-    EXPECT_FALSE(a.page->isVisible());
-    EXPECT_TRUE(Holds(b.button));
-    EXPECT_TRUE(RingShows(b.button));
-    ASSERT_NE(FocusedControl(main), nullptr);
-    EXPECT_TRUE(FocusedControl(main)->isVisible());
-    EXPECT_TRUE(MemoryImages::Snapshot() == memory);
+      QTest::keyClick(static_cast<QWidget*>(nullptr), k.key, k.modifiers);
+      EXPECT_TRUE(b.page->isVisible());
+      EXPECT_FALSE(a.page->isVisible());
+      EXPECT_TRUE(Holds(b.button));
+      EXPECT_TRUE(RingShows(b.button));
+      ASSERT_NE(FocusedControl(main), nullptr);
+      EXPECT_TRUE(FocusedControl(main)->isVisible());
+      EXPECT_TRUE(MemoryImages::Snapshot() == memory);
+    }
 
     Press(Qt::Key_Tab);
     if (to + 1 < pages.size())
