@@ -19,23 +19,15 @@
 #include "preset/Page_Preset.h"
 #include "songset/Page_SongSet.h"
 #include "support/AppFixture.h"
+#include "support/KeyboardFocus.h"
 #include "support/ScriptedPrompts.h"
 #include "switch/Page_Switch.h"
 
 namespace {
 
-struct Key {
-  const char* name;
-  Qt::Key key;
-  Qt::KeyboardModifiers modifiers;
-};
-const Key kSpace{"space", Qt::Key_Space, Qt::NoModifier};
-const Key kReturn{"Return", Qt::Key_Return, Qt::NoModifier};
-const Key kEnter{"keypad Enter", Qt::Key_Enter, Qt::KeypadModifier};
-
 // One key event as the window system delivers it, to the focused control;
 // `repeated` marks the presses and releases a held key repeats.
-void Deliver(QEvent::Type type, const Key& key, bool repeated = false) {
+void Deliver(QEvent::Type type, const ButtonKey& key, bool repeated = false) {
   QWidget* focus = QApplication::focusWidget();
   ASSERT_NE(focus, nullptr);
   const QString text = key.key == Qt::Key_Space ? QStringLiteral(" ") : QStringLiteral("\r");
@@ -48,9 +40,7 @@ class ButtonKeys : public AppFixture {
  protected:
   void SetUp() override {
     AppFixture::SetUp();
-    main->show();
-    main->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(main));
+    ASSERT_TRUE(ShowActive());
     main->Page_Connect1()->Btn_New->click();
   }
 
@@ -81,14 +71,14 @@ TEST_F(ButtonKeys, ReturnAndEnterPutEveryButtonOfEveryPageDownAsSpaceDoes) {
     for (QPushButton* b : PageButtons()) expected.insert(b);
 
     std::set<QPushButton*> tried;
-    QTest::keyClick(static_cast<QWidget*>(nullptr), Qt::Key_Tab);
+    Press(Qt::Key_Tab);
     QWidget* entered = QApplication::focusWidget();
     for (int n = 0; n < 400; ++n) {
       if (auto* button = qobject_cast<QPushButton*>(QApplication::focusWidget())) {
         SCOPED_TRACE(button->objectName().toStdString());
         tried.insert(button);
         QSignalSpy clicks(button, &QPushButton::clicked);
-        for (const Key& key : {kReturn, kEnter}) {
+        for (const ButtonKey& key : {kReturn, kEnter}) {
           SCOPED_TRACE(key.name);
           Deliver(QEvent::KeyPress, key);
           EXPECT_TRUE(button->isDown());
@@ -99,7 +89,7 @@ TEST_F(ButtonKeys, ReturnAndEnterPutEveryButtonOfEveryPageDownAsSpaceDoes) {
         EXPECT_EQ(clicks.count(), 0);
         ASSERT_TRUE(button->hasFocus());
       }
-      QTest::keyClick(static_cast<QWidget*>(nullptr), Qt::Key_Tab);
+      Press(Qt::Key_Tab);
       if (QApplication::focusWidget() == entered) break;
     }
     EXPECT_EQ(tried, expected);
@@ -119,7 +109,7 @@ TEST_F(ButtonKeys, AHeldKeyPressesAButtonOnceAsItComesUp) {
     QPushButton* button;
   } cases[] = {{main->Btn_Option(), connect->Btn_Save}, {main->Btn_Switch(), nextPage}};
   for (const auto& c : cases) {
-    for (const Key& key : {kSpace, kReturn, kEnter}) {
+    for (const ButtonKey& key : {kSpace, kReturn, kEnter}) {
       SCOPED_TRACE(c.button->objectName().toStdString() + ", " + key.name);
       QTest::mouseClick(c.pageButton, Qt::LeftButton);
       c.button->setFocus(Qt::TabFocusReason);
@@ -154,7 +144,7 @@ TEST_F(ButtonKeys, AKeyReleasedOverAButtonItDidNotPressPressesNothing) {
   ASSERT_NE(copy, nullptr);
   copy->setFocus(Qt::TabFocusReason);
   QSignalSpy clicks(copy, &QPushButton::clicked);
-  for (const Key& key : {kSpace, kReturn, kEnter}) {
+  for (const ButtonKey& key : {kSpace, kReturn, kEnter}) {
     SCOPED_TRACE(key.name);
     Deliver(QEvent::KeyRelease, key);
     EXPECT_EQ(clicks.count(), 0);

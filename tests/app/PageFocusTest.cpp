@@ -27,6 +27,7 @@
 #include "preset/Page_Preset.h"
 #include "songset/Page_SongSet.h"
 #include "support/AppFixture.h"
+#include "support/KeyboardFocus.h"
 #include "support/MemoryImages.h"
 #include "support/ScriptedPrompts.h"
 #include "support/WindowActivation.h"
@@ -47,21 +48,6 @@ class KeySpy : public QObject {
     return false;
   }
 };
-
-// A key as the window system delivers it: to the focus widget, or to the
-// active window when no widget has the focus.
-void Press(Qt::Key key) { QTest::keyClick(static_cast<QWidget*>(nullptr), key); }
-
-bool Holds(QWidget* control) {
-  QWidget* focus = QApplication::focusWidget();
-  return focus != nullptr && (focus == control || control->isAncestorOf(focus));
-}
-
-// Whether the focus ring of `control` is on (hidden pages aside).
-bool RingShows(QWidget* control) {
-  QWidget* ring = control->findChild<QWidget*>(QStringLiteral("FocusRing"), Qt::FindDirectChildrenOnly);
-  return ring != nullptr && !ring->isHidden();
-}
 
 // What a page shows in its lists and boxes: a key that reached one of them
 // changes this even where it stores nothing.
@@ -90,7 +76,7 @@ class PageFocus : public AppFixture {
     main->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(main));
     // The window's first activation focuses no control.
-    ASSERT_TRUE(NoControlHolds());
+    ASSERT_TRUE(NoControlHolds(main));
     main->Page_Connect1()->Btn_New->click();
   }
 
@@ -109,12 +95,6 @@ class PageFocus : public AppFixture {
          global->findChild<QComboBox*>(QStringLiteral("CB_PcOffset"))},
         {"connect", main->Btn_Option(), connect, connect->Btn_Save, connect->PMenu_MidiIn},
     };
-  }
-
-  // Keys reach no control: the window holds them itself, or nothing does.
-  bool NoControlHolds() const {
-    QWidget* focus = QApplication::focusWidget();
-    return (focus == nullptr || focus == main) && FocusedControl(main) == nullptr;
   }
 
   // The page buttons, left to right.
@@ -142,12 +122,6 @@ class PageFocus : public AppFixture {
       }
   }
 
-  // Tabs until `control` has the focus; false when Tab never reaches it.
-  static bool TabTo(QWidget* control) {
-    for (int n = 0; n < 300 && !Holds(control); ++n) Press(Qt::Key_Tab);
-    return Holds(control);
-  }
-
   ScriptedPrompts prompts;
 };
 
@@ -166,7 +140,7 @@ TEST_F(PageFocus, KeysAfterASwitchReachOnlyThePageShownAndEachPageGetsItsFocusBa
     const std::string shown = Shown(a.page);
 
     QTest::mouseClick(b.button, Qt::LeftButton);
-    EXPECT_TRUE(NoControlHolds());
+    EXPECT_TRUE(NoControlHolds(main));
     KeySpy spy;
     for (Qt::Key key : {Qt::Key_Space, Qt::Key_Return, Qt::Key_Down}) Press(key);
     for (QWidget* w : spy.reached) {
@@ -207,12 +181,12 @@ TEST_F(PageFocus, AWindowActiveAgainFocusesNoControlThatNoneHad) {
       const Page page = Pages()[i];
       SCOPED_TRACE(NameOf(how) + ", " + page.name);
       QTest::mouseClick(page.button, Qt::LeftButton);
-      ASSERT_TRUE(NoControlHolds());
+      ASSERT_TRUE(NoControlHolds(main));
       const std::vector<Byte> memory = MemoryImages::Snapshot();
       const std::string shown = Shown(page.page);
 
       ASSERT_TRUE(Reactivate(main, how));
-      EXPECT_TRUE(NoControlHolds());
+      EXPECT_TRUE(NoControlHolds(main));
       KeySpy spy;
       for (Qt::Key key : {Qt::Key_Space, Qt::Key_Return, Qt::Key_Up, Qt::Key_Down, Qt::Key_Q}) Press(key);
       for (QWidget* w : spy.reached) EXPECT_EQ(w, main) << w->objectName().toStdString();
@@ -313,22 +287,18 @@ TEST_F(PageFocus, TabAndBacktabGoRoundThePageShownAndThePageButtons) {
 // takes no focus: the keys go on to the page shown, as they did before the
 // buttons took any.
 TEST_F(PageFocus, SpaceOrReturnOnAPageButtonShowsItsPageAndTheFocusStaysOnTheButton) {
-  const struct {
-    Qt::Key key;
-    Qt::KeyboardModifiers modifiers;
-  } keys[] = {{Qt::Key_Space, Qt::NoModifier}, {Qt::Key_Return, Qt::NoModifier}, {Qt::Key_Enter, Qt::KeypadModifier}};
   ForEachPagePair([&](const std::vector<Page>& pages, std::size_t from, std::size_t to) {
     const Page& a = pages[from];
     const Page& b = pages[to];
     const std::vector<Byte> memory = MemoryImages::Snapshot();
-    for (const auto& k : keys) {
-      SCOPED_TRACE(QKeySequence(k.key).toString().toStdString());
+    for (const ButtonKey& k : {kSpace, kReturn, kEnter}) {
+      SCOPED_TRACE(k.name);
       QTest::mouseClick(a.button, Qt::LeftButton);
       ASSERT_TRUE(TabTo(a.acting));
       ASSERT_TRUE(TabTo(b.button));
       EXPECT_TRUE(RingShows(b.button));
 
-      QTest::keyClick(static_cast<QWidget*>(nullptr), k.key, k.modifiers);
+      Press(k.key, k.modifiers);
       EXPECT_TRUE(b.page->isVisible());
       EXPECT_FALSE(a.page->isVisible());
       EXPECT_TRUE(Holds(b.button));
@@ -349,7 +319,7 @@ TEST_F(PageFocus, SpaceOrReturnOnAPageButtonShowsItsPageAndTheFocusStaysOnTheBut
     const Page& c = pages[(to + 1) % pages.size()];
     QTest::mouseClick(c.button, Qt::LeftButton);
     EXPECT_TRUE(c.page->isVisible());
-    EXPECT_TRUE(NoControlHolds());
+    EXPECT_TRUE(NoControlHolds(main));
     EXPECT_FALSE(RingShows(b.button));
     KeySpy spy;
     for (Qt::Key key : {Qt::Key_Space, Qt::Key_Return, Qt::Key_Down}) Press(key);
@@ -423,7 +393,7 @@ TEST_F(PageFocus, AControlDisabledOrHiddenWithTheFocusGivesItUp) {
         main->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(main));
       }
-      EXPECT_TRUE(NoControlHolds());
+      EXPECT_TRUE(NoControlHolds(main));
       Press(Qt::Key_Space);
       Press(Qt::Key_Return);
       EXPECT_TRUE(prompts.fileTypes.isEmpty());

@@ -3,7 +3,6 @@
 // end of the job gives it back, once the boxes the job ends with are closed,
 // where the user had put it there and has not put it elsewhere meanwhile.
 
-#include <QApplication>
 #include <QComboBox>
 #include <QFile>
 #include <QMessageBox>
@@ -22,6 +21,7 @@
 #include "form/WindowFocus.h"
 #include "support/AppFixture.h"
 #include "support/FirmwareLines.h"
+#include "support/KeyboardFocus.h"
 #include "support/PageJobs.h"
 #include "support/ScriptedPrompts.h"
 #include "support/SimulatedUnitKit.h"
@@ -51,12 +51,6 @@ class JobPrompts : public ScriptedPrompts {
   std::vector<QWidget*> focusAtMessages;
 };
 
-struct Key {
-  const char* name;
-  Qt::Key key;
-  Qt::KeyboardModifiers modifiers;
-};
-
 class JobFocus : public AppFixture {
  protected:
   std::unique_ptr<MidiKit> MakeKit() override {
@@ -67,31 +61,11 @@ class JobFocus : public AppFixture {
   void SetUp() override {
     AppFixture::SetUp();
     page = main->Page_Connect1();
-    main->show();
-    main->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(main));
+    ASSERT_TRUE(ShowActive());
     for (QComboBox* ports : {page->PMenu_MidiIn, page->PMenu_MidiOut}) {
       ports->setCurrentIndex(0);
       emit ports->activated(0);
     }
-  }
-
-  static bool Holds(QWidget* control) { return QApplication::focusWidget() == control; }
-  bool NoControlHolds() const {
-    QWidget* focus = QApplication::focusWidget();
-    return (focus == nullptr || focus == main) && FocusedControl(main) == nullptr;
-  }
-  static bool RingShows(QWidget* control) {
-    QWidget* ring = control->findChild<QWidget*>(QStringLiteral("FocusRing"), Qt::FindDirectChildrenOnly);
-    return ring != nullptr && !ring->isHidden();
-  }
-  static void Press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
-    QTest::keyClick(static_cast<QWidget*>(nullptr), key, modifiers);
-  }
-  // Tabs until `control` has the focus; false when Tab never reaches it.
-  static bool TabTo(QWidget* control) {
-    for (int n = 0; n < 100 && !Holds(control); ++n) Press(Qt::Key_Tab);
-    return Holds(control);
   }
 
   // The jobs' preparations, done from the buttons as a user does them.
@@ -123,10 +97,6 @@ class JobFocus : public AppFixture {
   QTemporaryDir dir;
 };
 
-const Key kSpace{"space", Qt::Key_Space, Qt::NoModifier};
-const Key kReturn{"Return", Qt::Key_Return, Qt::NoModifier};
-const Key kEnter{"keypad Enter", Qt::Key_Enter, Qt::KeypadModifier};
-
 // Each job started by a key on its focused button: the lock takes the focus
 // (no control holds it while the job runs, nor as its message shows), and
 // the end gives it back to the button, with its ring, once the message is
@@ -137,7 +107,7 @@ TEST_F(JobFocus, AJobStartedByAKeyGivesTheFocusBackToItsButtonAtItsEnd) {
     const char* what;
     std::function<void()> prepare;
     QPushButton* Page_Connect::*button;
-    Key key;
+    ButtonKey key;
     QString message;  // the last the job shows; none for a plain CONNECT
     bool realBox;
   } jobs[] = {
@@ -167,7 +137,7 @@ TEST_F(JobFocus, AJobStartedByAKeyGivesTheFocusBackToItsButtonAtItsEnd) {
     prompts.realBoxes = job.realBox;
     Press(job.key.key, job.key.modifiers);
     ASSERT_TRUE(page->Locked());
-    EXPECT_TRUE(NoControlHolds());
+    EXPECT_TRUE(NoControlHolds(main));
     ASSERT_TRUE(RunPageJob(*page));
     prompts.realBoxes = false;
     if (job.message.isEmpty()) {
@@ -246,7 +216,7 @@ TEST_F(JobFocus, TheEndOfAJobFocusesOnlyTheButtonTheUserHadFocused) {
     if (c.backOnLoad)
       EXPECT_TRUE(Holds(page->Btn_Load));
     else
-      EXPECT_TRUE(NoControlHolds());
+      EXPECT_TRUE(NoControlHolds(main));
   }
 }
 
