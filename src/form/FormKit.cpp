@@ -16,6 +16,7 @@
 
 #include <set>
 #include <string>
+#include <utility>
 
 #include "form/Fonts.h"
 #include "form/ListBoxRows.h"
@@ -398,4 +399,94 @@ void DropTypedText(QComboBox* box) {
 
 void BindEditedText(QLineEdit* field, QObject* context, std::function<void()> handler) {
   QObject::connect(field, &QLineEdit::textEdited, context, [handler] { handler(); });
+}
+
+namespace {
+
+// Qt delivers a key release to the control that holds the focus when the
+// key comes up, wherever it went down: the focus that a page switch or the
+// window's activation gives back to a control brings it the release of a key
+// pressed on a button, in another window or in another program. A release
+// counts only in a control the user's keys have reached: a key went down in
+// it, or a Tab or Shift+Tab brought the focus there (the Tab goes down in
+// the control it leaves and comes up in this one). Whatever else gives the
+// control the focus (a click, the program, the window becoming active again,
+// a menu closing) starts again from no key.
+class KeyUpWatch : public QObject {
+ public:
+  KeyUpWatch(QWidget* control, QObject* context, std::function<void()> handler)
+      : QObject(control), context_(context), handler_(std::move(handler)) {
+    control->installEventFilter(this);
+  }
+
+ protected:
+  bool eventFilter(QObject*, QEvent* event) override {
+    switch (event->type()) {
+      case QEvent::FocusIn: {
+        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+        aimed_ = reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason;
+        break;
+      }
+      case QEvent::KeyPress:
+        // A key held down elsewhere repeats into the control without the
+        // user having moved to it.
+        if (!static_cast<QKeyEvent*>(event)->isAutoRepeat()) aimed_ = true;
+        break;
+      case QEvent::KeyRelease:
+        // A held key counts once, when it comes up.
+        if (aimed_ && !static_cast<QKeyEvent*>(event)->isAutoRepeat() && context_) handler_();
+        break;
+      default:
+        break;
+    }
+    return false;
+  }
+
+ private:
+  QPointer<QObject> context_;
+  std::function<void()> handler_;
+  bool aimed_ = false;
+};
+
+// Return and keypad Enter on a list: the list's row under the cursor, when
+// it is the marked one, goes to the handler as a double-click on it would.
+class ReturnPicksRow : public QObject {
+ public:
+  ReturnPicksRow(QListWidget* list, QObject* context, std::function<void()> handler)
+      : QObject(list), list_(list), context_(context), handler_(std::move(handler)) {
+    list->installEventFilter(this);
+  }
+
+ protected:
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() != QEvent::KeyPress) return false;
+    const auto* key = static_cast<QKeyEvent*>(event);
+    const bool plain = key->modifiers() == Qt::NoModifier ||
+                       (key->modifiers() == Qt::KeypadModifier && key->key() == Qt::Key_Enter);
+    if (!plain || (key->key() != Qt::Key_Return && key->key() != Qt::Key_Enter)) return false;
+    // The list keeps the key either way: it is the list's, not the window's.
+    // A held key picks once: its repeats would also reach a list that the
+    // program gave the focus to while the key was down elsewhere. A cursor
+    // on a row that is not marked (the user cleared the mark, or a record
+    // names no row of the list) shows no row chosen.
+    const QListWidgetItem* row = list_->currentItem();
+    if (!key->isAutoRepeat() && row != nullptr && row->isSelected() && context_) handler_();
+    return true;
+  }
+
+ private:
+  QListWidget* list_;
+  QPointer<QObject> context_;
+  std::function<void()> handler_;
+};
+
+}  // namespace
+
+void BindKeyReleased(QWidget* control, QObject* context, std::function<void()> handler) {
+  new KeyUpWatch(control, context, std::move(handler));
+}
+
+void BindPickedRow(QListWidget* list, QObject* context, std::function<void()> handler) {
+  QObject::connect(list, &QListWidget::itemDoubleClicked, context, [handler] { handler(); });
+  new ReturnPicksRow(list, context, std::move(handler));
 }

@@ -17,6 +17,8 @@
 //   wheel scrolls the form, always); lists always scroll with it
 //   (FormControls.h).
 // - Editable combo boxes: BindTypedText. Title fields: BindEditedText.
+//   Keys let go in a control: BindKeyReleased. Rows picked from a list:
+//   BindPickedRow.
 
 #include <QHash>
 #include <QRect>
@@ -32,6 +34,7 @@
 class QComboBox;
 class QFont;
 class QLineEdit;
+class QListWidget;
 class QObject;
 class QWidget;
 
@@ -134,3 +137,20 @@ void DropTypedText(QComboBox* box);
 // (typing, paste, cut, undo, drop), and not for keys that change nothing or
 // for texts that the program sets.
 void BindEditedText(QLineEdit* field, QObject* context, std::function<void()> handler);
+
+// Runs `handler` when the user lets go of a key in `control`, also of one
+// that changes nothing (an arrow, End, Shift), as long as the user's keys
+// reached the control: a key went down in it since it got the focus, or a
+// Tab or Shift+Tab brought the focus there (the Tab comes up in it). A key
+// that went down elsewhere and comes up in a control that a click, the
+// program or the window's activation gave the focus runs nothing. A held key
+// runs it once, when it comes up.
+void BindKeyReleased(QWidget* control, QObject* context, std::function<void()> handler);
+
+// Runs `handler` when the user picks a row of `list`: a double-click on a
+// row, or Return or keypad Enter on the marked row under the list's cursor.
+// A single click never runs it, whatever the style says about activating a
+// row on a single click; neither does Return where the cursor stands on no
+// marked row. A held Return picks once. The list keeps Return and Enter
+// without modifiers: they never reach its window.
+void BindPickedRow(QListWidget* list, QObject* context, std::function<void()> handler);

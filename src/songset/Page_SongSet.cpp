@@ -103,10 +103,10 @@ void Page_SongSet::BindHandlers() {
   connect(LB_PresetInSong, &QListWidget::itemSelectionChanged, this, &Page_SongSet::LB_PresetInSong_Change);
   BindTypedText(CB_BpmSong, this, [this] { CB_BpmSong_TextChanged(); });
   BindEditedText(TF_SongTitle, this, [this] { TF_SongTitle_TextEdited(); });
-  connect(LB_AvPreset, &QListWidget::itemDoubleClicked, this, &Page_SongSet::LB_AvPreset_DoubleClick);
+  BindPickedRow(LB_AvPreset, this, [this] { LB_AvPreset_DoubleClick(); });
   connect(LB_Setlist, &QListWidget::itemSelectionChanged, this, &Page_SongSet::LB_Setlist_Change);
   connect(LB_SongInSet, &QListWidget::itemSelectionChanged, this, &Page_SongSet::LB_SongInSet_Change);
-  connect(LB_AvSong, &QListWidget::itemDoubleClicked, this, &Page_SongSet::LB_AvSong_DoubleClick);
+  BindPickedRow(LB_AvSong, this, [this] { LB_AvSong_DoubleClick(); });
   BindEditedText(TF_SetTitle, this, [this] { TF_SetTitle_TextEdited(); });
 }
 

@@ -208,7 +208,11 @@ void Page_Switch::BindHandlers() {
     connect(oval, &Oval::MouseDown, this, [this, k] { DisplaySwitchAction(k - 1); });
     // A click into a title field chooses its switch and then goes on into
     // the field (focus and caret), so it is watched, not taken.
-    Control<QLineEdit>(RowName("TF_SwTitle", k))->installEventFilter(this);
+    auto* title = Control<QLineEdit>(RowName("TF_SwTitle", k));
+    title->installEventFilter(this);
+    // Any key let go in the field chooses its switch, also one that changes
+    // nothing; only an edit of the text stores the title.
+    BindKeyReleased(title, this, [this, k] { DisplaySwitchAction(k - 1); });
   }
   for (int n = 0; n <= 10; ++n) {
     auto* field = Control<QLineEdit>(n < 10 ? RowName("TF_SwTitle", n + 1) : "TF_PgTitle");

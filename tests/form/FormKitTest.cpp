@@ -687,6 +687,74 @@ TEST_F(FormFixture, TitleFieldsReportUserEditsOnly) {
   EXPECT_EQ(edits, 4);
 }
 
+// ---- Keys let go in a control, rows picked from a list.
+
+// A key counts where it went down, or as the Tab that brought the focus;
+// a held key counts once.
+TEST_F(FormFixture, KeysLetGoCountWhereTheyWentDownAndOnce) {
+  const FormRow rows[] = {{"First", FormKind::TextField, nullptr, {10, 10, 145, 22}, "one"},
+                          {"Second", FormKind::TextField, nullptr, {10, 40, 145, 22}, "two"}};
+  BuildForm(window.get(), rows);
+  auto* first = Get<QLineEdit>("First");
+  auto* second = Get<QLineEdit>("Second");
+  int ups[2] = {0, 0};
+  BindKeyReleased(first, window.get(), [&] { ++ups[0]; });
+  BindKeyReleased(second, window.get(), [&] { ++ups[1]; });
+  Show();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+
+  QTest::mouseClick(first, Qt::LeftButton);
+  KeyUp(Qt::Key_Shift);  // down before the click
+  EXPECT_EQ(ups[0], 0);
+  KeyDown(Qt::Key_Right);
+  KeyRepeats(Qt::Key_Right, 3);
+  KeyUp(Qt::Key_Right);
+  EXPECT_EQ(ups[0], 1);
+  KeyStroke(Qt::Key_Tab);
+  EXPECT_EQ(ups[0], 1);
+  EXPECT_EQ(ups[1], 1);
+
+  first->setFocus();  // the program's
+  KeyUp(Qt::Key_Return);
+  KeyRepeats(Qt::Key_Left, 2);
+  KeyUp(Qt::Key_Left);
+  EXPECT_EQ(ups[0], 1);
+  KeyStroke(Qt::Key_End);
+  EXPECT_EQ(ups[0], 2);
+  EXPECT_EQ(ups[1], 1);
+}
+
+// Return and keypad Enter pick the marked row once, however long held, and
+// stay with the list: the window's default button is not pressed. With a
+// modifier they are no pick.
+TEST_F(FormFixture, ReturnPicksTheMarkedRowOnceAndStaysWithTheList) {
+  const FormRow rows[] = {{"List", FormKind::ListBox, nullptr, {10, 10, 200, 120}, "", kList},
+                          {"Default", FormKind::Button, nullptr, {220, 10, 90, 28}, "GO", {}, Qt::AlignLeft, 1}};
+  BuildForm(window.get(), rows);
+  PressDefaultOnReturn(window.get());
+  auto* list = Get<QListWidget>("List");
+  list->addItems({"  one", "  two", "  three"});
+  int picks = 0;
+  BindPickedRow(list, window.get(), [&] { ++picks; });
+  QSignalSpy pressed(Get<QPushButton>("Default"), &QPushButton::clicked);
+  Show();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+
+  ClickRow(list, 1);
+  EXPECT_EQ(picks, 0);
+  KeyStroke(Qt::Key_Return);
+  KeyStroke(Qt::Key_Enter, Qt::KeypadModifier);
+  EXPECT_EQ(picks, 2);
+  KeyDown(Qt::Key_Return);
+  KeyRepeats(Qt::Key_Return, 3);
+  KeyUp(Qt::Key_Return);
+  EXPECT_EQ(picks, 3);
+  for (Qt::KeyboardModifier mod : {Qt::ControlModifier, Qt::ShiftModifier, Qt::AltModifier})
+    KeyStroke(Qt::Key_Return, mod);
+  EXPECT_EQ(picks, 3);
+  EXPECT_EQ(pressed.count(), 0);
+}
+
 // Pixels of the focus ring's colour in what `w` shows now.
 int FocusInkPixels(QWidget* w) {
   const QImage image = w->grab().toImage().convertToFormat(QImage::Format_RGB32);

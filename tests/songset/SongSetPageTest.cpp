@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QProxyStyle>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -22,6 +23,7 @@
 #include "support/AppFixture.h"
 #include "support/ComboActions.h"
 #include "support/MemoryImages.h"
+#include "support/PageGestures.h"
 #include "support/ScriptedPrompts.h"
 
 namespace {
@@ -232,6 +234,120 @@ TEST_F(SongSetPage, DoubleClickPutsTheSongIntoTheSelectedSetSlot) {
   EXPECT_EQ(Selected(page->LB_SongInSet), 47);
 }
 
+// Return and keypad Enter on the marked row of AVAILABLE PRESETS or
+// AVAILABLE SONGS do what a double-click on it does; moving the mark with
+// clicks and keys stores nothing.
+TEST_F(SongSetPage, ReturnAndKeypadEnterFillTheSelectedSlotAsADoubleClickDoes) {
+  New();
+  struct Case {
+    const char* name;
+    bool song;   // a song's slot (else a set's)
+    int record;  // the song or set chosen
+    int slot;    // its slot chosen
+    int clicked;  // the row clicked in the right-hand list; -1: Tab from the slots
+    Qt::Key move;  // then moves the mark
+    Qt::KeyboardModifiers fill;  // Return, or keypad Enter with KeypadModifier
+    int byte;    // the slot's first byte in its record
+    Byte high;
+    Byte low;
+    const char* row;  // the slot's row afterwards
+  };
+  const Case cases[] = {
+      {"Return on a preset", true, 4, 2, 298, Qt::Key_Down, {}, 8, 2, 43, "   PRESET 3  =  (P300)   Preset 300"},
+      {"Enter on a preset", true, 4, 4, -1, Qt::Key_End, Qt::KeypadModifier, 16, 4, 127,
+       "   PRESET 5  =  (P640)   Preset 640"},
+      {"Return on a song", false, 1, 47, -1, Qt::Key_End, {}, 94, 3, 95, "   SONG 48  =  (S480)     Song 480"},
+      {"Enter on a song", false, 1, 0, 10, Qt::Key_Up, Qt::KeypadModifier, 0, 0, 9,
+       "   SONG 01  =  (S010)     Song 010"},
+  };
+  auto songs = Module1.DataSong;
+  auto sets = Module1.DataSet;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    QListWidget* slotList = c.song ? page->LB_PresetInSong : page->LB_SongInSet;
+    QListWidget* available = c.song ? page->LB_AvPreset : page->LB_AvSong;
+    Click(c.song ? page->LB_Songlist : page->LB_Setlist, c.record);
+    Click(slotList, c.slot);
+    const QString tempo = page->CB_BpmSong->currentText();
+    if (c.clicked >= 0)
+      Click(available, c.clicked);
+    else
+      KeyStroke(Qt::Key_Tab);
+    ASSERT_TRUE(available->hasFocus());
+    KeyStroke(c.move);
+    EXPECT_EQ(Module1.DataSong, songs);
+    EXPECT_EQ(Module1.DataSet, sets);
+
+    KeyStroke(c.fill ? Qt::Key_Enter : Qt::Key_Return, c.fill);
+    const auto r = static_cast<std::size_t>(c.record);
+    Byte* bytes = c.song ? songs[r].data() : sets[r].data();
+    bytes[c.byte] = c.high;
+    bytes[c.byte + 1] = c.low;
+    EXPECT_EQ(Module1.DataSong, songs);
+    EXPECT_EQ(Module1.DataSet, sets);
+    EXPECT_EQ(Row(slotList, c.slot), c.row);
+    EXPECT_EQ(Selected(slotList), c.slot);
+    EXPECT_EQ(page->CB_BpmSong->currentText(), tempo);
+    EXPECT_TRUE(available->hasFocus());
+  }
+}
+
+// Return fills nothing where it names no row the user marked: the cursor on
+// a row whose mark the user cleared, or the repeats of a Return held down on
+// another page, reaching the list that the page switch gave the focus back.
+TEST_F(SongSetPage, ReturnOnNoMarkedRowOrHeldDownElsewhereFillsNothing) {
+  New();
+  const auto before = MemoryImages::Snapshot();
+  for (QListWidget* list : {page->LB_AvPreset, page->LB_AvSong}) {
+    SCOPED_TRACE(list->objectName().toStdString());
+    Click(list, 3);
+    Click(list, 3, Qt::ControlModifier);
+    ASSERT_EQ(Selected(list), -1);
+    ASSERT_EQ(list->currentRow(), 3);
+    KeyStroke(Qt::Key_Return);
+    KeyStroke(Qt::Key_Enter, Qt::KeypadModifier);
+    EXPECT_EQ(MemoryImages::FirstDifference(MemoryImages::Snapshot(), before), "none");
+  }
+
+  Click(page->LB_AvPreset, 17);
+  QTest::mouseClick(main->Btn_Preset(), Qt::LeftButton);
+  KeyDown(Qt::Key_Return);
+  QTest::mouseClick(main->Btn_SongSet(), Qt::LeftButton);
+  ASSERT_TRUE(page->LB_AvPreset->hasFocus());
+  KeyRepeats(Qt::Key_Return, 3);
+  KeyUp(Qt::Key_Return);
+  EXPECT_EQ(MemoryImages::FirstDifference(MemoryImages::Snapshot(), before), "none");
+  KeyStroke(Qt::Key_Return);  // the user's own
+  EXPECT_EQ(Row(page->LB_PresetInSong, 0), "   PRESET 1  =  (P018)   Preset 018");
+}
+
+// A style may have a single click activate a row; a single click still only
+// marks it, and a double-click or Return fills the slot.
+TEST_F(SongSetPage, ASingleClickFillsNoSlotWhateverTheStyle) {
+  class SingleClickStyle : public QProxyStyle {
+   public:
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                  QStyleHintReturn* returned) const override {
+      if (hint == SH_ItemView_ActivateItemOnSingleClick) return 1;
+      return QProxyStyle::styleHint(hint, option, widget, returned);
+    }
+  } style;
+  New();
+  page->LB_AvPreset->setStyle(&style);
+  page->LB_AvSong->setStyle(&style);
+  const auto before = MemoryImages::Snapshot();
+  Click(page->LB_AvPreset, 5);
+  Click(page->LB_AvSong, 6);
+  EXPECT_EQ(MemoryImages::FirstDifference(MemoryImages::Snapshot(), before), "none");
+  DoubleClick(page->LB_AvPreset, 7);
+  EXPECT_EQ(Row(page->LB_PresetInSong, 0), "   PRESET 1  =  (P008)   Preset 008");
+  KeyStroke(Qt::Key_Return);
+  DoubleClick(page->LB_AvSong, 8);
+  EXPECT_EQ(Row(page->LB_SongInSet, 0), "   SONG 01  =  (S009)     Song 009");
+  page->LB_AvPreset->setStyle(nullptr);
+  page->LB_AvSong->setStyle(nullptr);
+}
+
 TEST_F(SongSetPage, SlotTempoIsStoredFromAPickedOrTypedRow) {
   New();
   Click(page->LB_Songlist, 9);
@@ -364,6 +480,14 @@ TEST_F(SongSetPage, OutOfRangeSlotsShowWithoutARowAndWriteNothing) {
   // Browsing them, and passing through the tempo box, writes nothing.
   Click(page->LB_PresetInSong, 1);
   EXPECT_EQ(Selected(page->LB_AvPreset), -1);
+  // Return in a list that marks no row fills no slot.
+  KeyStroke(Qt::Key_Tab);
+  ASSERT_TRUE(page->LB_AvPreset->hasFocus());
+  KeyStroke(Qt::Key_Return);
+  Click(page->LB_SongInSet, 0);
+  KeyStroke(Qt::Key_Tab);
+  ASSERT_TRUE(page->LB_AvSong->hasFocus());
+  KeyStroke(Qt::Key_Enter, Qt::KeypadModifier);
   page->CB_BpmSong->setFocus();
   QTest::keyClick(page->CB_BpmSong, Qt::Key_Tab);
   Click(page->LB_SongInSet, 0);

@@ -2,6 +2,7 @@
 // What a user does on a page outside combo boxes, as tests do it.
 
 #include <QApplication>
+#include <QGuiApplication>
 #include <QListWidget>
 #include <QTest>
 #include <QtTest/qtestspontaneevent.h>
@@ -43,4 +44,26 @@ inline void SystemWheel(QWidget* w, int notches, Qt::Orientation way = Qt::Verti
 // The focus leaves the box, as when the user clicks elsewhere.
 inline void Leave() {
   if (QWidget* focus = QApplication::focusWidget()) focus->clearFocus();
+}
+
+// Keys as the window system delivers them, to the control that holds the
+// focus of the active window at that moment: a Tab goes down in one control
+// and comes up in the next, and a key that goes down before the focus moves
+// comes up where it moved to.
+inline void KeyDown(Qt::Key key, Qt::KeyboardModifiers mods = {}) {
+  QTest::keyPress(static_cast<QWidget*>(nullptr), key, mods);
+}
+inline void KeyUp(Qt::Key key, Qt::KeyboardModifiers mods = {}) {
+  QTest::keyRelease(static_cast<QWidget*>(nullptr), key, mods);
+}
+inline void KeyStroke(Qt::Key key, Qt::KeyboardModifiers mods = {}) {
+  QTest::keyClick(static_cast<QWidget*>(nullptr), key, mods);
+}
+// The repeats of a key held down, between its KeyDown and KeyUp: `count`
+// pairs of an up and a down, each marked as a repeat, as X11 sends them.
+inline void KeyRepeats(Qt::Key key, int count, Qt::KeyboardModifiers mods = {}) {
+  for (int i = 0; i < count; ++i) {
+    qt_handleKeyEvent(QGuiApplication::focusWindow(), QEvent::KeyRelease, key, mods, QString(), true);
+    qt_handleKeyEvent(QGuiApplication::focusWindow(), QEvent::KeyPress, key, mods, QString(), true);
+  }
 }

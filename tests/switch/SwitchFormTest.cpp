@@ -9,10 +9,12 @@
 #include <QWheelEvent>
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <set>
 
 #include "SwitchPageFixture.h"
 #include "model/Module1.h"
+#include "support/PageGestures.h"
 
 namespace {
 
@@ -195,14 +197,16 @@ TEST_F(SwitchForm, TheFocusedTitleFieldIsRinged) {
   }
 }
 
-// The page's focus chain as Tab walks it, from `first`.
-QStringList TabWalk(QWidget* first, int steps) {
+// The page's focus chain as Tab walks it, from `first`; `beforeTab` runs
+// before each Tab.
+QStringList TabWalk(QWidget* first, int steps, const std::function<void()>& beforeTab) {
   QStringList seen;
   first->setFocus(Qt::TabFocusReason);
   for (int i = 0; i < steps; ++i) {
     QWidget* now = QApplication::focusWidget();
     seen << (now ? now->objectName() : QString("(none)"));
-    QTest::keyClick(now, Qt::Key_Tab);
+    beforeTab();
+    KeyStroke(Qt::Key_Tab);
   }
   return seen;
 }
@@ -211,8 +215,11 @@ TEST_F(SwitchForm, TabWalksThePanelTheGroupsAndTheButtons) {
   MakeNew();
   ShowSwitchPage();
   // The order is the form's; which boxes the shown switch's type enables is
-  // the editor's, so every box takes part here.
-  for (QComboBox* box : page->findChildren<QComboBox*>()) box->setEnabled(true);
+  // the editor's (and a Tab into a switch title chooses that switch), so
+  // every box takes part here.
+  const auto enableAll = [this] {
+    for (QComboBox* box : page->findChildren<QComboBox*>()) box->setEnabled(true);
+  };
   QStringList expected{"TF_PgTitle", "TF_SwTitle5", "TF_SwTitle6", "TF_SwTitle7", "TF_SwTitle8",
                        "TF_SwTitle1", "TF_SwTitle2", "TF_SwTitle3", "TF_SwTitle4", "TF_SwTitle10",
                        "TF_SwTitle9"};
@@ -220,7 +227,7 @@ TEST_F(SwitchForm, TabWalksThePanelTheGroupsAndTheButtons) {
                 25, 29, 33, 22, 26, 30, 34})
     expected << "ComboBox" + QString::number(n);
   expected << "Btn_Dec" << "Btn_Inc";
-  EXPECT_EQ(TabWalk(PgTitle(), expected.size()), expected);
+  EXPECT_EQ(TabWalk(PgTitle(), expected.size(), enableAll), expected);
 }
 
 // ---- Control tables.

@@ -4,10 +4,15 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <cstring>
+
 #include "SwitchPageFixture.h"
 #include "model/Module1.h"
 #include "model/SwitchTitles.h"
 #include "model/TitleField.h"
+#include "support/MemoryImages.h"
+#include "support/PageGestures.h"
+#include "support/WindowActivation.h"
 
 namespace {
 
@@ -100,6 +105,93 @@ TEST_F(SwitchNavigation, OvalsAndTitleFieldsChooseTheirSwitch) {
   Click(PgTitle());  // the page title chooses no switch
   ExpectChosen(3, 10);
   EXPECT_EQ(QApplication::focusWidget(), PgTitle());
+}
+
+// Any key let go in the title field of a switch chooses that switch, also
+// one that changes nothing, and the Tab that lands there; nothing is stored,
+// so a title in a form that an edit would rewrite (left-aligned, as a file
+// may hold it) stays as it came. The page title chooses nothing.
+TEST_F(SwitchNavigation, AKeyLetGoInASwitchTitleChoosesItsSwitchAndStoresNothing) {
+  const Byte raw[12] = {'A', 'B', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' '};
+  std::memcpy(SwitchTitles::SwitchTitle(Module1, 24), raw, 12);  // switch 5 of PAGE 3
+  main->DisplayFull();
+  Inc()->click();
+  Inc()->click();
+  const std::vector<Byte> before = MemoryImages::Snapshot();
+
+  Click(PgTitle());
+  ExpectChosen(3, 1);
+  for (int k : {5, 6, 7, 8, 1, 2, 3, 4, 10, 9}) {  // the fields in Tab order
+    SCOPED_TRACE(k);
+    KeyStroke(Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), SwTitle(k));
+    ExpectChosen(3, k);
+  }
+  for (int k : {10, 4, 3, 2, 1, 8, 7, 6, 5}) {  // and back by Shift+Tab
+    SCOPED_TRACE(k);
+    KeyStroke(Qt::Key_Tab, Qt::ShiftModifier);
+    ASSERT_EQ(QApplication::focusWidget(), SwTitle(k));
+    ExpectChosen(3, k);
+  }
+
+  // An oval chooses another switch; the field keeps the focus.
+  for (Qt::Key key : {Qt::Key_End, Qt::Key_Home, Qt::Key_Left, Qt::Key_Right, Qt::Key_Up, Qt::Key_Down,
+                      Qt::Key_Shift, Qt::Key_Control, Qt::Key_Return}) {
+    SCOPED_TRACE(QKeySequence(key).toString().toStdString());
+    Click(Sw(2));
+    ExpectChosen(3, 2);
+    KeyStroke(key);
+    ExpectChosen(3, 5);
+  }
+  KeyStroke(Qt::Key_Tab, Qt::ShiftModifier);  // into the page title
+  ASSERT_EQ(QApplication::focusWidget(), PgTitle());
+  ExpectChosen(3, 5);
+  Click(Sw(2));
+  for (Qt::Key key : {Qt::Key_End, Qt::Key_Left, Qt::Key_Shift}) KeyStroke(key);
+  ExpectChosen(3, 2);
+  EXPECT_EQ(SwTitle(5)->text(), "AB");
+  EXPECT_EQ(MemoryImages::FirstDifference(MemoryImages::Snapshot(), before), "none");
+}
+
+// A key that went down elsewhere and comes up in a title field that the
+// window's activation or a page switch gave the focus back to chooses
+// nothing, nor do the repeats of such a key held down; a key the user then
+// presses in the field does.
+TEST_F(SwitchNavigation, AKeyThatWentDownElsewhereChoosesNothingWhereItComesUp) {
+  main->DisplayFull();
+  Click(PgTitle());
+  KeyStroke(Qt::Key_Tab);
+  ASSERT_EQ(QApplication::focusWidget(), SwTitle(5));
+  Click(Sw(2));
+  ExpectChosen(1, 2);
+
+  for (Reactivation how : AllReactivations()) {
+    SCOPED_TRACE(NameOf(how));
+    KeyDown(Qt::Key_Alt);  // Alt+Tab away: the window system takes the Tab
+    ASSERT_TRUE(Reactivate(main, how));
+    ASSERT_EQ(QApplication::focusWidget(), SwTitle(5));
+    // Back by Alt+Tab, or Escape that closed the box: each comes up here.
+    KeyUp(Qt::Key_Tab);
+    KeyUp(Qt::Key_Alt);
+    KeyUp(Qt::Key_Escape);
+    ExpectChosen(1, 2);
+  }
+
+  // Away to the Preset page and back by clicks on the page buttons, with a
+  // key held down meanwhile.
+  for (Qt::Key key : {Qt::Key_Shift, Qt::Key_Right}) {
+    SCOPED_TRACE(QKeySequence(key).toString().toStdString());
+    QTest::mouseClick(main->Btn_Preset(), Qt::LeftButton);
+    KeyDown(key);
+    QTest::mouseClick(main->Btn_Switch(), Qt::LeftButton);
+    ASSERT_EQ(QApplication::focusWidget(), SwTitle(5));
+    KeyRepeats(key, 3);
+    KeyUp(key);
+    ExpectChosen(1, 2);
+  }
+
+  KeyStroke(Qt::Key_End);
+  ExpectChosen(1, 5);
 }
 
 TEST_F(SwitchNavigation, TheChoiceOutlastsOtherPagesButNotNewData) {
