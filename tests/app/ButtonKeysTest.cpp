@@ -6,7 +6,6 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
-#include <QtTest/qtestspontaneevent.h>
 #include <gtest/gtest.h>
 
 #include <set>
@@ -24,17 +23,6 @@
 #include "switch/Page_Switch.h"
 
 namespace {
-
-// One key event as the window system delivers it, to the focused control;
-// `repeated` marks the presses and releases a held key repeats.
-void Deliver(QEvent::Type type, const ButtonKey& key, bool repeated = false) {
-  QWidget* focus = QApplication::focusWidget();
-  ASSERT_NE(focus, nullptr);
-  const QString text = key.key == Qt::Key_Space ? QStringLiteral(" ") : QStringLiteral("\r");
-  QKeyEvent event(type, key.key, key.modifiers, text, repeated);
-  QSpontaneKeyEvent::setSpontaneous(&event);
-  QApplication::instance()->notify(focus, &event);
-}
 
 class ButtonKeys : public AppFixture {
  protected:
@@ -71,7 +59,7 @@ TEST_F(ButtonKeys, ReturnAndEnterPutEveryButtonOfEveryPageDownAsSpaceDoes) {
     for (QPushButton* b : PageButtons()) expected.insert(b);
 
     std::set<QPushButton*> tried;
-    Press(Qt::Key_Tab);
+    KeyStroke(Qt::Key_Tab);
     QWidget* entered = QApplication::focusWidget();
     for (int n = 0; n < 400; ++n) {
       if (auto* button = qobject_cast<QPushButton*>(QApplication::focusWidget())) {
@@ -80,16 +68,16 @@ TEST_F(ButtonKeys, ReturnAndEnterPutEveryButtonOfEveryPageDownAsSpaceDoes) {
         QSignalSpy clicks(button, &QPushButton::clicked);
         for (const ButtonKey& key : {kReturn, kEnter}) {
           SCOPED_TRACE(key.name);
-          Deliver(QEvent::KeyPress, key);
+          KeyDown(key.key, key.modifiers);
           EXPECT_TRUE(button->isDown());
-          QTest::keyClick(button, Qt::Key_Escape);
+          KeyStroke(Qt::Key_Escape);
           EXPECT_FALSE(button->isDown());
-          Deliver(QEvent::KeyRelease, key);
+          KeyUp(key.key, key.modifiers);
         }
         EXPECT_EQ(clicks.count(), 0);
         ASSERT_TRUE(button->hasFocus());
       }
-      Press(Qt::Key_Tab);
+      KeyStroke(Qt::Key_Tab);
       if (QApplication::focusWidget() == entered) break;
     }
     EXPECT_EQ(tried, expected);
@@ -115,14 +103,11 @@ TEST_F(ButtonKeys, AHeldKeyPressesAButtonOnceAsItComesUp) {
       c.button->setFocus(Qt::TabFocusReason);
       const std::int64_t switchPage = Module1.SwitchPgNr;
       QSignalSpy clicks(c.button, &QPushButton::clicked);
-      Deliver(QEvent::KeyPress, key);
-      for (int repeat = 0; repeat < 5; ++repeat) {
-        Deliver(QEvent::KeyRelease, key, true);
-        Deliver(QEvent::KeyPress, key, true);
-      }
+      KeyDown(key.key, key.modifiers);
+      KeyRepeats(key.key, 5, key.modifiers);
       EXPECT_EQ(clicks.count(), 0);
       EXPECT_TRUE(prompts.fileTypes.isEmpty());
-      Deliver(QEvent::KeyRelease, key);
+      KeyUp(key.key, key.modifiers);
       EXPECT_EQ(clicks.count(), 1);
       if (c.button == nextPage) {
         EXPECT_NE(Module1.SwitchPgNr, switchPage);
@@ -146,10 +131,10 @@ TEST_F(ButtonKeys, AKeyReleasedOverAButtonItDidNotPressPressesNothing) {
   QSignalSpy clicks(copy, &QPushButton::clicked);
   for (const ButtonKey& key : {kSpace, kReturn, kEnter}) {
     SCOPED_TRACE(key.name);
-    Deliver(QEvent::KeyRelease, key);
+    KeyUp(key.key, key.modifiers);
     EXPECT_EQ(clicks.count(), 0);
   }
-  QTest::keyClick(copy, Qt::Key_Return);
+  KeyStroke(Qt::Key_Return);
   EXPECT_EQ(clicks.count(), 1);
 }
 

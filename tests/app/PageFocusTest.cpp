@@ -142,7 +142,7 @@ TEST_F(PageFocus, KeysAfterASwitchReachOnlyThePageShownAndEachPageGetsItsFocusBa
     QTest::mouseClick(b.button, Qt::LeftButton);
     EXPECT_TRUE(NoControlHolds(main));
     KeySpy spy;
-    for (Qt::Key key : {Qt::Key_Space, Qt::Key_Return, Qt::Key_Down}) Press(key);
+    for (Qt::Key key : {Qt::Key_Space, Qt::Key_Return, Qt::Key_Down}) KeyStroke(key);
     for (QWidget* w : spy.reached) {
       EXPECT_FALSE(a.page->isAncestorOf(w)) << w->objectName().toStdString();
       EXPECT_TRUE(w->isVisible()) << w->objectName().toStdString();
@@ -151,7 +151,7 @@ TEST_F(PageFocus, KeysAfterASwitchReachOnlyThePageShownAndEachPageGetsItsFocusBa
     EXPECT_EQ(Shown(a.page), shown);
     EXPECT_TRUE(prompts.fileTypes.isEmpty() && prompts.confirms.isEmpty() && prompts.messages.isEmpty());
 
-    Press(Qt::Key_Tab);
+    KeyStroke(Qt::Key_Tab);
     EXPECT_TRUE(Holds(b.first));
 
     // The ring goes with the focus, which the keyboard moved there (a
@@ -188,12 +188,12 @@ TEST_F(PageFocus, AWindowActiveAgainFocusesNoControlThatNoneHad) {
       ASSERT_TRUE(Reactivate(main, how));
       EXPECT_TRUE(NoControlHolds(main));
       KeySpy spy;
-      for (Qt::Key key : {Qt::Key_Space, Qt::Key_Return, Qt::Key_Up, Qt::Key_Down, Qt::Key_Q}) Press(key);
+      for (Qt::Key key : {Qt::Key_Space, Qt::Key_Return, Qt::Key_Up, Qt::Key_Down, Qt::Key_Q}) KeyStroke(key);
       for (QWidget* w : spy.reached) EXPECT_EQ(w, main) << w->objectName().toStdString();
       EXPECT_TRUE(MemoryImages::Snapshot() == memory) << MemoryImages::FirstDifference(memory, MemoryImages::Snapshot());
       EXPECT_EQ(Shown(page.page), shown);
       EXPECT_TRUE(prompts.fileTypes.isEmpty() && prompts.confirms.isEmpty() && prompts.messages.isEmpty());
-      Press(Qt::Key_Tab);
+      KeyStroke(Qt::Key_Tab);
       EXPECT_TRUE(Holds(page.first));
 
       ASSERT_TRUE(TabTo(page.acting));
@@ -239,7 +239,7 @@ TEST_F(PageFocus, TabAndBacktabGoRoundThePageShownAndThePageButtons) {
           SCOPED_TRACE(key == Qt::Key_Tab ? "Tab" : "Backtab");
           FocusNoControl(main);
           if (view != nullptr) view->verticalScrollBar()->setValue(view->verticalScrollBar()->maximum());
-          Press(key);
+          KeyStroke(key);
           QWidget* entered = QApplication::focusWidget();
           if (key == Qt::Key_Tab) {
             EXPECT_TRUE(Holds(p.first));
@@ -258,7 +258,7 @@ TEST_F(PageFocus, TabAndBacktabGoRoundThePageShownAndThePageButtons) {
               const QRect seen(focus->mapTo(view->viewport(), QPoint(0, 0)), focus->size());
               EXPECT_TRUE(view->viewport()->rect().contains(seen)) << focus->objectName().toStdString();
             }
-            Press(key);
+            KeyStroke(key);
             focus = QApplication::focusWidget();
             if (focus == entered) break;
           }
@@ -298,7 +298,7 @@ TEST_F(PageFocus, SpaceOrReturnOnAPageButtonShowsItsPageAndTheFocusStaysOnTheBut
       ASSERT_TRUE(TabTo(b.button));
       EXPECT_TRUE(RingShows(b.button));
 
-      Press(k.key, k.modifiers);
+      KeyStroke(k.key, k.modifiers);
       EXPECT_TRUE(b.page->isVisible());
       EXPECT_FALSE(a.page->isVisible());
       EXPECT_TRUE(Holds(b.button));
@@ -308,12 +308,12 @@ TEST_F(PageFocus, SpaceOrReturnOnAPageButtonShowsItsPageAndTheFocusStaysOnTheBut
       EXPECT_TRUE(MemoryImages::Snapshot() == memory);
     }
 
-    Press(Qt::Key_Tab);
+    KeyStroke(Qt::Key_Tab);
     if (to + 1 < pages.size())
       EXPECT_TRUE(Holds(pages[to + 1].button));
     else
       EXPECT_TRUE(Holds(b.first));
-    Press(Qt::Key_Backtab);
+    KeyStroke(Qt::Key_Backtab);
     ASSERT_TRUE(Holds(b.button));
 
     const Page& c = pages[(to + 1) % pages.size()];
@@ -322,7 +322,7 @@ TEST_F(PageFocus, SpaceOrReturnOnAPageButtonShowsItsPageAndTheFocusStaysOnTheBut
     EXPECT_TRUE(NoControlHolds(main));
     EXPECT_FALSE(RingShows(b.button));
     KeySpy spy;
-    for (Qt::Key key : {Qt::Key_Space, Qt::Key_Return, Qt::Key_Down}) Press(key);
+    for (Qt::Key key : {Qt::Key_Space, Qt::Key_Return, Qt::Key_Down}) KeyStroke(key);
     for (QWidget* w : spy.reached) EXPECT_EQ(w, main) << w->objectName().toStdString();
     EXPECT_TRUE(c.page->isVisible());
     EXPECT_TRUE(MemoryImages::Snapshot() == memory);
@@ -352,8 +352,8 @@ TEST_F(PageFocus, AfterSaveOrOpenASwitchAndASpaceOpenNoDialog) {
       if (page.page == connect) continue;
       SCOPED_TRACE(page.name);
       QTest::mouseClick(page.button, Qt::LeftButton);
-      Press(Qt::Key_Space);
-      Press(Qt::Key_Return);
+      KeyStroke(Qt::Key_Space);
+      KeyStroke(Qt::Key_Return);
       EXPECT_TRUE(prompts.fileTypes.isEmpty());
       EXPECT_TRUE(prompts.confirms.isEmpty());
     }
@@ -394,8 +394,8 @@ TEST_F(PageFocus, AControlDisabledOrHiddenWithTheFocusGivesItUp) {
         ASSERT_TRUE(QTest::qWaitForWindowActive(main));
       }
       EXPECT_TRUE(NoControlHolds(main));
-      Press(Qt::Key_Space);
-      Press(Qt::Key_Return);
+      KeyStroke(Qt::Key_Space);
+      KeyStroke(Qt::Key_Return);
       EXPECT_TRUE(prompts.fileTypes.isEmpty());
       EXPECT_TRUE(prompts.confirms.isEmpty());
     }

@@ -135,7 +135,7 @@ TEST_F(JobFocus, AJobStartedByAKeyGivesTheFocusBackToItsButtonAtItsEnd) {
     prompts.focusAtMessages.clear();
     prompts.confirmAnswers = {true};
     prompts.realBoxes = job.realBox;
-    Press(job.key.key, job.key.modifiers);
+    KeyStroke(job.key.key, job.key.modifiers);
     ASSERT_TRUE(page->Locked());
     EXPECT_TRUE(NoControlHolds(main));
     ASSERT_TRUE(RunPageJob(*page));
@@ -160,10 +160,10 @@ TEST_F(JobFocus, TheFocusTheUserMovedDuringTheJobStaysWhereItIs) {
   Connect();
   FocusNoControl(main);
   ASSERT_TRUE(TabTo(page->Btn_Load));
-  Press(Qt::Key_Space);
+  KeyStroke(Qt::Key_Space);
   ASSERT_TRUE(page->Locked());
   page->Tmr_Tx_Action();
-  Press(Qt::Key_Tab);  // the first control the lock leaves enabled
+  KeyStroke(Qt::Key_Tab);  // the first control the lock leaves enabled
   QWidget* chosen = FocusedControl(main);
   ASSERT_NE(chosen, nullptr);
   ASSERT_NE(chosen, page->Btn_Load);

@@ -3,10 +3,10 @@
 // press and read them.
 
 #include <QApplication>
-#include <QTest>
 #include <QWidget>
 
 #include "form/WindowFocus.h"
+#include "support/PageGestures.h"
 
 // A key that presses a focused button, named for a test's trace.
 struct ButtonKey {
@@ -17,12 +17,6 @@ struct ButtonKey {
 inline const ButtonKey kSpace{"space", Qt::Key_Space, Qt::NoModifier};
 inline const ButtonKey kReturn{"Return", Qt::Key_Return, Qt::NoModifier};
 inline const ButtonKey kEnter{"keypad Enter", Qt::Key_Enter, Qt::KeypadModifier};
-
-// A key as the window system delivers it: to the focus widget, or to the
-// active window when no widget has the focus.
-inline void Press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
-  QTest::keyClick(static_cast<QWidget*>(nullptr), key, modifiers);
-}
 
 // Whether the focus lies on `control` (or, for a combo box, its line edit).
 inline bool Holds(QWidget* control) {
@@ -45,6 +39,6 @@ inline bool RingShows(QWidget* control) {
 
 // Tabs until `control` has the focus; false when Tab never reaches it.
 inline bool TabTo(QWidget* control) {
-  for (int n = 0; n < 300 && !Holds(control); ++n) Press(Qt::Key_Tab);
+  for (int n = 0; n < 300 && !Holds(control); ++n) KeyStroke(Qt::Key_Tab);
   return Holds(control);
 }
