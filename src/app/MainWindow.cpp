@@ -194,14 +194,12 @@ void MainWindow::BuildForm() {
   // of theirs overlaps a page, so nothing is drawn differently.
   const QFont buttonFont = FormFont("Arial", 14, true, true);
   for (int i = 0; i < 5; ++i) {
-    auto* b = new QPushButton(QString::fromLatin1(kPageButtons[i].caption), form);
-    b->setObjectName(QString::fromLatin1(kPageButtons[i].button));
-    b->setGeometry(QRect(QPoint(kPageButtons[i].x, kPageButtonY), kPageButtonSize));
+    QPushButton* b = MakeButton(form, kPageButtons[i].button, QString::fromLatin1(kPageButtons[i].caption),
+                                QRect(QPoint(kPageButtons[i].x, kPageButtonY), kPageButtonSize), false);
     b->setFont(buttonFont);
     // Reached by Tab, so that the keyboard alone can show every page; a click
     // takes no focus, and the keys go on to the page shown.
     b->setFocusPolicy(Qt::TabFocus);
-    MarkFocus(b, 2);
     // The captions fill the button; the style's own margins would clip them.
     b->setStyleSheet(QStringLiteral("QPushButton { padding: 0px; }"));
     pageButtons_[i] = b;
@@ -359,11 +357,12 @@ void MainWindow::ShowPage(int row) {
   DelayScreen();
   own->show();
   // The page shown gets back the control it was left on, or no control at
-  // all: the next Tab enters it at its first control.
+  // all: the next Tab enters it at its first control. The view stays where
+  // the user put it, under the pointer that clicked the button.
   QWidget* back = pageFocus_[row];
   if (!pressedByKey) {
     if (back != nullptr && !own->isAncestorOf(focusWidget()) && back->isVisibleTo(this) && back->isEnabled())
-      back->setFocus(Qt::OtherFocusReason);
+      GiveFocusBack(back);
     else if (onPageButton)
       FocusNoControl(this);
   }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QPointer>
 #include <QString>
 #include <QWidget>
 
@@ -126,7 +127,9 @@ class Page_Connect : public QWidget {
 
   // ---- Lock around a transfer.
   // Saves the ten buttons' states and disables them, the area boxes and the
-  // page buttons. A second call before EnabledRecall does nothing.
+  // page buttons. A second call before EnabledRecall does nothing. Where the
+  // focus lay on the running job's own button, the step that ends the job
+  // gives it back (see the timer handlers).
   void EnabledStore();
   // Gives the buttons their saved states back and derives the rest.
   void EnabledRecall();
@@ -155,8 +158,15 @@ class Page_Connect : public QWidget {
  private:
   void BuildForm();
   void BindHandlers();
+  // The button that starts the running job: CONNECT, LOAD, DUMP or UPDATE.
+  QPushButton* JobButton() const;
+  // Runs one step of the running job; where the step ends it, with every
+  // box it ends with closed, the focus goes back to the job's button.
+  void Step(void (TransferEngine::*step)());
 
   bool locked_ = false;
+  // The job's button where the lock took the focus from it.
+  QPointer<QPushButton> focusBack_;
   bool everStored_ = false;
   std::shared_ptr<TransferHost> linkHost_;
   std::shared_ptr<TransferEngine> link_;

@@ -8,6 +8,7 @@
 #include "app/MainWindow.h"
 #include "connect/DumpArea.h"
 #include "connect/Page_Connect.h"
+#include "form/WindowFocus.h"
 #include "model/Module1.h"
 
 namespace {
@@ -79,6 +80,10 @@ void Page_Connect::EnabledStore() {
   // A second lock would save the locked states and the restore would then
   // leave every button disabled for good.
   if (locked_) return;
+  // The focus the lock takes away, where the user put it on the job's button
+  // (by Tab or a click) to start the job.
+  QPushButton* own = JobButton();
+  focusBack_ = own != nullptr && FocusedControl(window()) == own ? own : nullptr;
   const auto buttons = LockedButtons(*this);
   for (std::size_t i = 0; i < buttons.size(); ++i) ControlEnabled[i] = buttons[i]->isEnabled();
   for (QPushButton* b : buttons) b->setEnabled(false);

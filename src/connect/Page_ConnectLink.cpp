@@ -12,6 +12,8 @@
 
 #include "app/MainWindow.h"
 #include "connect/Page_Connect.h"
+#include "form/ScreenFit.h"
+#include "form/WindowFocus.h"
 #include "image/ImageCodec.h"
 #include "link/TransferEngine.h"
 #include "model/FileFolders.h"
@@ -118,9 +120,40 @@ void Page_Connect::Btn_Load_Action() { Link().Btn_Load_Action(); }
 void Page_Connect::Btn_Dump_Action() { Link().Btn_Dump_Action(); }
 void Page_Connect::Btn_Firmware_Action() { Link().Btn_Firmware_Action(); }
 void Page_Connect::Btn_Update_Action() { Link().Btn_Update_Action(); }
-void Page_Connect::Tmr_Tx_Action() { Link().Tmr_Tx_Action(); }
-void Page_Connect::Tmr_Rx_Action() { Link().Tmr_Rx_Action(); }
-void Page_Connect::Tmr_Err_Action() { Link().Tmr_Err_Action(); }
+void Page_Connect::Tmr_Tx_Action() { Step(&TransferEngine::Tmr_Tx_Action); }
+void Page_Connect::Tmr_Rx_Action() { Step(&TransferEngine::Tmr_Rx_Action); }
+void Page_Connect::Tmr_Err_Action() { Step(&TransferEngine::Tmr_Err_Action); }
 // One start gives one run: the status display goes back 2 s after an
 // operation ended (OPEN, NEW and the firmware file use it as well).
 void Page_Connect::Tmr_Disp_Action() { Link().Tmr_Disp_Action(); }
+
+QPushButton* Page_Connect::JobButton() const {
+  switch (Module1.TmrType) {
+    case TransferEngine::Handshake:
+      return Btn_Connect;
+    case TransferEngine::LoadAll:
+      return Btn_Load;
+    case TransferEngine::DumpAll:
+    case TransferEngine::DumpArea:
+      return Btn_Dump;
+    case TransferEngine::FirmwareUpdate:
+      return Btn_Update;
+    default:
+      return nullptr;
+  }
+}
+
+void Page_Connect::Step(void (TransferEngine::*step)()) {
+  const bool wasLocked = locked_;
+  (Link().*step)();
+  if (!wasLocked || locked_) return;
+  // The job is over and has said how it ended: a keyboard user goes on from
+  // the button that started it, with no round of Tabs to find the place
+  // again. Only where the focus is still nowhere (the user has not put it
+  // elsewhere meanwhile) and the button may take it; the view stays put.
+  QPushButton* button = focusBack_;
+  focusBack_ = nullptr;
+  if (button != nullptr && FocusedControl(window()) == nullptr && button->isEnabled() &&
+      button->isVisibleTo(window()))
+    GiveFocusBack(button);
+}

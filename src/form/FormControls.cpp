@@ -4,6 +4,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCompleter>
+#include <QCoreApplication>
 #include <QEvent>
 #include <QKeyEvent>
 #include <QLabel>
@@ -100,6 +101,36 @@ class DefaultOnReturn : public QObject {
 
  private:
   QWidget* window_;
+};
+
+// Return and Enter on a focused push button press it as space does: the
+// button goes down with the key and clicks as the key comes up, once however
+// long the key is held. Qt's own button clicks at once on Return where it
+// carries the default mark, and again with each press a held key repeats;
+// a box the click opens would then take the repeats and the key's release.
+// The key goes on to the button as a space, so that all that space does
+// holds for it too: Escape or a lost focus lets the button up unpressed, and
+// a key released over a button it never pressed (one given the focus as a
+// box closed) presses nothing.
+class ReturnAsSpace : public QObject {
+ public:
+  static ReturnAsSpace* Instance() {
+    static ReturnAsSpace filter;
+    return &filter;
+  }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() != QEvent::KeyPress && event->type() != QEvent::KeyRelease) return false;
+    auto* key = static_cast<QKeyEvent*>(event);
+    if (key->key() != Qt::Key_Return && key->key() != Qt::Key_Enter) return false;
+    QKeyEvent space(key->type(), Qt::Key_Space, key->modifiers() & ~Qt::KeypadModifier, QStringLiteral(" "),
+                    key->isAutoRepeat());
+    QCoreApplication::sendEvent(watched, &space);
+    // Taken here: nothing else (a window's default button) acts on it.
+    key->accept();
+    return true;
+  }
 };
 
 // The ring lies over the control as a child of its own, above everything the
@@ -250,6 +281,7 @@ QPushButton* MakeButton(QWidget* parent, const char* name, const QString& text, 
                         bool isDefault) {
   auto* b = new QPushButton(text, parent);
   b->setDefault(isDefault);
+  b->installEventFilter(ReturnAsSpace::Instance());
   MarkFocus(b, 2);
   return Placed(b, name, geometry);
 }

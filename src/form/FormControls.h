@@ -60,8 +60,11 @@ RoundRectangle* MakeFrame(QWidget* parent, const char* name, const QRect& geomet
 // A tab mark: a square-cornered blue bar with a black border under a tab
 // button.
 RoundRectangle* MakeTabMark(QWidget* parent, const char* name, const QRect& geometry);
-// A push button; `isDefault` gives it the default-button mark, and where its
-// window lets Return press it (PressDefaultOnReturn), Return presses it.
+// A push button. With the focus, Return and Enter press it as space does: it
+// goes down with the key and clicks as the key comes up, once however long
+// the key is held. `isDefault` gives it the default-button mark: where its
+// window lets Return press it (PressDefaultOnReturn), Return in a control
+// that does not take the key presses it too.
 QPushButton* MakeButton(QWidget* parent, const char* name, const QString& text, const QRect& geometry,
                         bool isDefault = true);
 // A list the user picks from or types into: typed text never becomes a new

@@ -25,6 +25,12 @@ QSize& OverriddenSize() {
   return size;
 }
 
+// Set while GiveFocusBack hands the focus back: that focus moves no view.
+bool& FocusComingBack() {
+  static bool back = false;
+  return back;
+}
+
 // The desktop's frame around a window is known only once the window shows;
 // until then this stands for a title bar and thin borders, a little more
 // than common desktops draw, so that the first size never overshoots.
@@ -132,10 +138,12 @@ void ShowWhole(QScrollArea* view, QWidget* control) {
 // press of the mouse waits for the button to come up: moved under the pointer
 // before then, it would not get the release, and a button so pressed would
 // not act. The focus that comes back to a control when its window becomes
-// active again, or when a list or a box closes, moves nothing: the page
-// would jump away from where the user scrolled it, and under the pointer
-// a control the user never aimed at. A key that acts on the focused control
-// does bring it into view (KeyMayAct): the user sees what the key changes.
+// active again, when a list or a box closes, or when the program hands it
+// back (GiveFocusBack: a page shown again by a click on its button) moves
+// nothing: the page would jump away from where the user scrolled it, and
+// under the pointer a control the user never aimed at. A key that acts on
+// the focused control does bring it into view (KeyMayAct): the user sees
+// what the key changes.
 class FocusInView : public QObject {
  public:
   explicit FocusInView(QScrollArea* view) : QObject(view), view_(view) { qApp->installEventFilter(this); }
@@ -144,7 +152,7 @@ class FocusInView : public QObject {
   bool eventFilter(QObject* watched, QEvent* event) override {
     if (event->type() == QEvent::FocusIn && watched->isWidgetType()) {
       const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
-      if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
+      if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason && !FocusComingBack())
         Show(static_cast<QWidget*>(watched));
     } else if (event->type() == QEvent::KeyPress && watched == QApplication::focusWidget()) {
       auto* focus = static_cast<QWidget*>(watched);
@@ -270,6 +278,12 @@ QScrollArea* FitFormToScreen(QWidget* window, QWidget* form) {
   new FrameRefit(window, view);
   new FocusInView(view);
   return view;
+}
+
+void GiveFocusBack(QWidget* control) {
+  FocusComingBack() = true;
+  control->setFocus(Qt::OtherFocusReason);
+  FocusComingBack() = false;
 }
 
 Qt::Orientations ItsFormScrolls(const QWidget* control) {

@@ -44,11 +44,19 @@ QWidget* MakeForm(QWidget* window, QSize size);
 // view the control the keyboard focus moves to, or the focused control a key
 // acts on (not for a modifier alone, Escape, a function key it has no use
 // for, or a volume or media key). Nothing else moves the view: not the focus
-// that comes back to a control as the window becomes active again or a list
-// closes, nor a control the focus is taken from (a page hidden); once the
-// window shows with a frame, that frame decides the size again.
+// that comes back to a control as the window becomes active again, a list
+// closes or GiveFocusBack hands it back, nor a control the focus is taken
+// from (a page hidden); once the window shows with a frame, that frame
+// decides the size again.
 // Returns the view, or nullptr where the form fits and nothing changed.
 QScrollArea* FitFormToScreen(QWidget* window, QWidget* form);
+
+// Gives `control` the keyboard focus back where it lies, as the focus comes
+// back to a control when its window is active again: the view stays where it
+// stands, and the first key that acts on the control brings it into view.
+// For the control the user left the focus on, handed back by the program
+// after a click elsewhere (a page button) or a job that took it away.
+void GiveFocusBack(QWidget* control);
 
 // The ways the form that `control` lies on scrolls: none where the form
 // fits its window; else, of the view that FitFormToScreen made for it, each

@@ -27,6 +27,7 @@
 #include "preset/Page_Preset.h"
 #include "songset/Page_SongSet.h"
 #include "support/AppFixture.h"
+#include "support/KeyboardFocus.h"
 #include "support/MemoryImages.h"
 #include "support/ScriptedPrompts.h"
 #include "support/WindowActivation.h"
@@ -47,21 +48,6 @@ class KeySpy : public QObject {
     return false;
   }
 };
-
-// A key as the window system delivers it: to the focus widget, or to the
-// active window when no widget has the focus.
-void Press(Qt::Key key) { QTest::keyClick(static_cast<QWidget*>(nullptr), key); }
-
-bool Holds(QWidget* control) {
-  QWidget* focus = QApplication::focusWidget();
-  return focus != nullptr && (focus == control || control->isAncestorOf(focus));
-}
-
-// Whether the focus ring of `control` is on (hidden pages aside).
-bool RingShows(QWidget* control) {
-  QWidget* ring = control->findChild<QWidget*>(QStringLiteral("FocusRing"), Qt::FindDirectChildrenOnly);
-  return ring != nullptr && !ring->isHidden();
-}
 
 // What a page shows in its lists and boxes: a key that reached one of them
 // changes this even where it stores nothing.
@@ -90,7 +76,7 @@ class PageFocus : public AppFixture {
     main->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(main));
     // The window's first activation focuses no control.
-    ASSERT_TRUE(NoControlHolds());
+    ASSERT_TRUE(NoControlHolds(main));
     main->Page_Connect1()->Btn_New->click();
   }
 
@@ -109,12 +95,6 @@ class PageFocus : public AppFixture {
          global->findChild<QComboBox*>(QStringLiteral("CB_PcOffset"))},
         {"connect", main->Btn_Option(), connect, connect->Btn_Save, connect->PMenu_MidiIn},
     };
-  }
-
-  // Keys reach no control: the window holds them itself, or nothing does.
-  bool NoControlHolds() const {
-    QWidget* focus = QApplication::focusWidget();
-    return (focus == nullptr || focus == main) && FocusedControl(main) == nullptr;
   }
 
   // The page buttons, left to right.
@@ -142,12 +122,6 @@ class PageFocus : public AppFixture {
       }
   }
 
-  // Tabs until `control` has the focus; false when Tab never reaches it.
-  static bool TabTo(QWidget* control) {
-    for (int n = 0; n < 300 && !Holds(control); ++n) Press(Qt::Key_Tab);
-    return Holds(control);
-  }
-
   ScriptedPrompts prompts;
 };
 
@@ -166,9 +140,9 @@ TEST_F(PageFocus, KeysAfterASwitchReachOnlyThePageShownAndEachPageGetsItsFocusBa
     const std::string shown = Shown(a.page);
 
     QTest::mouseClick(b.button, Qt::LeftButton);
-    EXPECT_TRUE(NoControlHolds());
+    EXPECT_TRUE(NoControlHolds(main));
     KeySpy spy;
-    for (Qt::Key key : {Qt::Key_Space, Qt::Key_Return, Qt::Key_Down}) Press(key);
+    for (Qt::Key key : {Qt::Key_Space, Qt::Key_Return, Qt::Key_Down}) KeyStroke(key);
     for (QWidget* w : spy.reached) {
       EXPECT_FALSE(a.page->isAncestorOf(w)) << w->objectName().toStdString();
       EXPECT_TRUE(w->isVisible()) << w->objectName().toStdString();
@@ -177,7 +151,7 @@ TEST_F(PageFocus, KeysAfterASwitchReachOnlyThePageShownAndEachPageGetsItsFocusBa
     EXPECT_EQ(Shown(a.page), shown);
     EXPECT_TRUE(prompts.fileTypes.isEmpty() && prompts.confirms.isEmpty() && prompts.messages.isEmpty());
 
-    Press(Qt::Key_Tab);
+    KeyStroke(Qt::Key_Tab);
     EXPECT_TRUE(Holds(b.first));
 
     // The ring goes with the focus, which the keyboard moved there (a
@@ -207,19 +181,19 @@ TEST_F(PageFocus, AWindowActiveAgainFocusesNoControlThatNoneHad) {
       const Page page = Pages()[i];
       SCOPED_TRACE(NameOf(how) + ", " + page.name);
       QTest::mouseClick(page.button, Qt::LeftButton);
-      ASSERT_TRUE(NoControlHolds());
+      ASSERT_TRUE(NoControlHolds(main));
       const std::vector<Byte> memory = MemoryImages::Snapshot();
       const std::string shown = Shown(page.page);
 
       ASSERT_TRUE(Reactivate(main, how));
-      EXPECT_TRUE(NoControlHolds());
+      EXPECT_TRUE(NoControlHolds(main));
       KeySpy spy;
-      for (Qt::Key key : {Qt::Key_Space, Qt::Key_Return, Qt::Key_Up, Qt::Key_Down, Qt::Key_Q}) Press(key);
+      for (Qt::Key key : {Qt::Key_Space, Qt::Key_Return, Qt::Key_Up, Qt::Key_Down, Qt::Key_Q}) KeyStroke(key);
       for (QWidget* w : spy.reached) EXPECT_EQ(w, main) << w->objectName().toStdString();
       EXPECT_TRUE(MemoryImages::Snapshot() == memory) << MemoryImages::FirstDifference(memory, MemoryImages::Snapshot());
       EXPECT_EQ(Shown(page.page), shown);
       EXPECT_TRUE(prompts.fileTypes.isEmpty() && prompts.confirms.isEmpty() && prompts.messages.isEmpty());
-      Press(Qt::Key_Tab);
+      KeyStroke(Qt::Key_Tab);
       EXPECT_TRUE(Holds(page.first));
 
       ASSERT_TRUE(TabTo(page.acting));
@@ -265,7 +239,7 @@ TEST_F(PageFocus, TabAndBacktabGoRoundThePageShownAndThePageButtons) {
           SCOPED_TRACE(key == Qt::Key_Tab ? "Tab" : "Backtab");
           FocusNoControl(main);
           if (view != nullptr) view->verticalScrollBar()->setValue(view->verticalScrollBar()->maximum());
-          Press(key);
+          KeyStroke(key);
           QWidget* entered = QApplication::focusWidget();
           if (key == Qt::Key_Tab) {
             EXPECT_TRUE(Holds(p.first));
@@ -284,7 +258,7 @@ TEST_F(PageFocus, TabAndBacktabGoRoundThePageShownAndThePageButtons) {
               const QRect seen(focus->mapTo(view->viewport(), QPoint(0, 0)), focus->size());
               EXPECT_TRUE(view->viewport()->rect().contains(seen)) << focus->objectName().toStdString();
             }
-            Press(key);
+            KeyStroke(key);
             focus = QApplication::focusWidget();
             if (focus == entered) break;
           }
@@ -306,45 +280,49 @@ TEST_F(PageFocus, TabAndBacktabGoRoundThePageShownAndThePageButtons) {
   }
 }
 
-// Space on a page button Tab reached shows its page and keeps the focus on
-// the button, with its ring, where the user sees it: never on a control of
-// the page hidden. The next Tab goes on to the next button, and after the
-// last into the page shown. A click on another button takes no focus: the
-// keys go on to the page shown, as they did before the buttons took any.
-TEST_F(PageFocus, SpaceOnAPageButtonShowsItsPageAndTheFocusStaysOnTheButton) {
+// Space, Return or keypad Enter on a page button Tab reached shows its page
+// and keeps the focus on the button, with its ring, where the user sees it:
+// never on a control of the page hidden. The next Tab goes on to the next
+// button, and after the last into the page shown. A click on another button
+// takes no focus: the keys go on to the page shown, as they did before the
+// buttons took any.
+TEST_F(PageFocus, SpaceOrReturnOnAPageButtonShowsItsPageAndTheFocusStaysOnTheButton) {
   ForEachPagePair([&](const std::vector<Page>& pages, std::size_t from, std::size_t to) {
     const Page& a = pages[from];
     const Page& b = pages[to];
-    QTest::mouseClick(a.button, Qt::LeftButton);
-    ASSERT_TRUE(TabTo(a.acting));
-    ASSERT_TRUE(TabTo(b.button));
-    EXPECT_TRUE(RingShows(b.button));
     const std::vector<Byte> memory = MemoryImages::Snapshot();
+    for (const ButtonKey& k : {kSpace, kReturn, kEnter}) {
+      SCOPED_TRACE(k.name);
+      QTest::mouseClick(a.button, Qt::LeftButton);
+      ASSERT_TRUE(TabTo(a.acting));
+      ASSERT_TRUE(TabTo(b.button));
+      EXPECT_TRUE(RingShows(b.button));
 
-    Press(Qt::Key_Space);
-    EXPECT_TRUE(b.page->isVisible());
-    EXPECT_FALSE(a.page->isVisible());
-    EXPECT_TRUE(Holds(b.button));
-    EXPECT_TRUE(RingShows(b.button));
-    ASSERT_NE(FocusedControl(main), nullptr);
-    EXPECT_TRUE(FocusedControl(main)->isVisible());
-    EXPECT_TRUE(MemoryImages::Snapshot() == memory);
+      KeyStroke(k.key, k.modifiers);
+      EXPECT_TRUE(b.page->isVisible());
+      EXPECT_FALSE(a.page->isVisible());
+      EXPECT_TRUE(Holds(b.button));
+      EXPECT_TRUE(RingShows(b.button));
+      ASSERT_NE(FocusedControl(main), nullptr);
+      EXPECT_TRUE(FocusedControl(main)->isVisible());
+      EXPECT_TRUE(MemoryImages::Snapshot() == memory);
+    }
 
-    Press(Qt::Key_Tab);
+    KeyStroke(Qt::Key_Tab);
     if (to + 1 < pages.size())
       EXPECT_TRUE(Holds(pages[to + 1].button));
     else
       EXPECT_TRUE(Holds(b.first));
-    Press(Qt::Key_Backtab);
+    KeyStroke(Qt::Key_Backtab);
     ASSERT_TRUE(Holds(b.button));
 
     const Page& c = pages[(to + 1) % pages.size()];
     QTest::mouseClick(c.button, Qt::LeftButton);
     EXPECT_TRUE(c.page->isVisible());
-    EXPECT_TRUE(NoControlHolds());
+    EXPECT_TRUE(NoControlHolds(main));
     EXPECT_FALSE(RingShows(b.button));
     KeySpy spy;
-    for (Qt::Key key : {Qt::Key_Space, Qt::Key_Return, Qt::Key_Down}) Press(key);
+    for (Qt::Key key : {Qt::Key_Space, Qt::Key_Return, Qt::Key_Down}) KeyStroke(key);
     for (QWidget* w : spy.reached) EXPECT_EQ(w, main) << w->objectName().toStdString();
     EXPECT_TRUE(c.page->isVisible());
     EXPECT_TRUE(MemoryImages::Snapshot() == memory);
@@ -374,8 +352,8 @@ TEST_F(PageFocus, AfterSaveOrOpenASwitchAndASpaceOpenNoDialog) {
       if (page.page == connect) continue;
       SCOPED_TRACE(page.name);
       QTest::mouseClick(page.button, Qt::LeftButton);
-      Press(Qt::Key_Space);
-      Press(Qt::Key_Return);
+      KeyStroke(Qt::Key_Space);
+      KeyStroke(Qt::Key_Return);
       EXPECT_TRUE(prompts.fileTypes.isEmpty());
       EXPECT_TRUE(prompts.confirms.isEmpty());
     }
@@ -415,9 +393,9 @@ TEST_F(PageFocus, AControlDisabledOrHiddenWithTheFocusGivesItUp) {
         main->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(main));
       }
-      EXPECT_TRUE(NoControlHolds());
-      Press(Qt::Key_Space);
-      Press(Qt::Key_Return);
+      EXPECT_TRUE(NoControlHolds(main));
+      KeyStroke(Qt::Key_Space);
+      KeyStroke(Qt::Key_Return);
       EXPECT_TRUE(prompts.fileTypes.isEmpty());
       EXPECT_TRUE(prompts.confirms.isEmpty());
     }

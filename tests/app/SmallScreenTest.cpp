@@ -3,6 +3,7 @@
 
 #include <QComboBox>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -212,49 +213,72 @@ TEST_F(SmallScreen, AWindowActiveAgainLeavesThePageWhereTheUserScrolledIt) {
   EXPECT_TRUE(InView(box));
 }
 
-// A page switch moves the view only to show the control it gives the focus
-// back to; the control it takes the focus from, on the page it hides, is
-// nothing to show. Down and sideways, on a window the user has scrolled.
-TEST_F(SmallScreen, APageSwitchMovesTheViewOnlyToTheControlItGivesTheFocusTo) {
-  ScriptedPrompts prompts;
+// A click on a page button never moves the view: the page shown gets the
+// focus back on the control it was left on, where that lies, and the first
+// key that acts on the control brings it into view. Down on a window the user
+// has wheeled back to the top, and sideways on a portrait screen, where a
+// moved view would put another control under the pointer for the next click
+// at the same spot. The clicks go to the window at a point, as the pointer's
+// do; the control they hit is whatever lies there then.
+TEST_F(SmallScreen, APageButtonClickNeverMovesTheView) {
+  const auto clickAt = [this](const QPoint& spot) {
+    QTest::mouseClick(main->windowHandle(), Qt::LeftButton, {}, spot);
+    QCoreApplication::processEvents();
+  };
+  const auto spotOf = [this](QWidget* button) { return button->mapTo(main, button->rect().center()); };
   {
     SCOPED_TRACE("1280 x 720, down");
     QComboBox* box = FocusPauseChannelAtTheBottom();
     ASSERT_NE(box, nullptr);
     QScrollBar* bar = View()->verticalScrollBar();
-    bar->setValue(0);
-    QTest::mouseClick(main->Btn_Preset(), Qt::LeftButton);
-    QCoreApplication::processEvents();
-    EXPECT_TRUE(main->Page_Preset1()->isVisible());
-    EXPECT_EQ(bar->value(), 0);
-    EXPECT_TRUE(InView(main->Btn_Preset()));
-    // Back on the Global page the box gets the focus back, and the view
-    // shows it.
-    QTest::mouseClick(main->Btn_Global(), Qt::LeftButton);
-    QCoreApplication::processEvents();
+    for (int n = 0; n < 20 && bar->value() > 0; ++n) SystemWheel(main->Page_Global1(), -1);
+    ASSERT_EQ(bar->value(), 0);
+    const int row = box->currentIndex();
+    for (QPushButton* button : {main->Btn_Preset(), main->Btn_Global()}) {
+      SCOPED_TRACE(button->objectName().toStdString());
+      clickAt(spotOf(button));
+      EXPECT_EQ(bar->value(), 0);
+      EXPECT_TRUE(InView(button));
+    }
+    EXPECT_TRUE(main->Page_Global1()->isVisible());
     EXPECT_TRUE(box->lineEdit()->hasFocus());
+    EXPECT_FALSE(InView(box));
+    QTest::keyClick(static_cast<QWidget*>(nullptr), Qt::Key_Shift);
+    EXPECT_EQ(bar->value(), 0);
+    QTest::keyClick(static_cast<QWidget*>(nullptr), Qt::Key_Down);
     EXPECT_TRUE(InView(box));
+    EXPECT_EQ(box->currentIndex(), row + 1);
   }
   {
-    SCOPED_TRACE("1024 x 600, sideways");
-    Open(QSize(1024, 600));
+    SCOPED_TRACE("800 x 1280, sideways");
+    Open(QSize(800, 1280));
     QScrollBar* across = View()->horizontalScrollBar();
-    QScrollBar* down = View()->verticalScrollBar();
     ASSERT_GT(across->maximum(), 0);
+    main->Btn_SongSet()->click();
+    Page_SongSet* page = main->Page_SongSet1();
+    QListWidget* available = page->findChild<QListWidget*>(QStringLiteral("LB_AvPreset"));
+    ASSERT_NE(available, nullptr);
     across->setValue(across->maximum());
-    down->setValue(0);
-    QPushButton* newButton = main->Page_Connect1()->Btn_New;
-    ASSERT_TRUE(InView(newButton));
-    prompts.confirmAnswers = {true};
-    QTest::mouseClick(newButton, Qt::LeftButton);
-    QCoreApplication::processEvents();
-    ASSERT_TRUE(newButton->hasFocus());
+    ClickRow(available, 3);
+    ASSERT_TRUE(available->hasFocus());
     across->setValue(0);
-    QTest::mouseClick(main->Btn_Global(), Qt::LeftButton);
-    QCoreApplication::processEvents();
-    EXPECT_TRUE(main->Page_Global1()->isVisible());
-    EXPECT_EQ(across->value(), 0);
-    EXPECT_EQ(down->value(), 0);
+    ASSERT_FALSE(InView(available));
+    const std::vector<Byte> before = MemoryImages::Snapshot();
+    const int slot = page->LB_PresetInSong->currentRow();
+    const QPoint songSet = spotOf(main->Btn_SongSet());
+    clickAt(spotOf(main->Btn_Preset()));
+    for (int click = 0; click < 2; ++click) {
+      SCOPED_TRACE(click == 0 ? "SONG/SET" : "the same spot again");
+      clickAt(songSet);
+      EXPECT_EQ(across->value(), 0);
+      EXPECT_TRUE(page->isVisible());
+      EXPECT_TRUE(available->hasFocus());
+      EXPECT_EQ(page->LB_PresetInSong->currentRow(), slot);
+    }
+    EXPECT_TRUE(MemoryImages::Snapshot() == before);
+    QTest::keyClick(static_cast<QWidget*>(nullptr), Qt::Key_Down);
+    EXPECT_TRUE(InView(available));
+    EXPECT_EQ(available->currentRow(), 4);
   }
 }
 

@@ -1,5 +1,7 @@
 #include "support/AppFixture.h"
 
+#include <QTest>
+
 #include "connect/Window_Data.h"
 #include "support/DeviceListKit.h"
 
@@ -19,4 +21,10 @@ void AppFixture::TearDown() {
   MainWindow::Discard();
   Module1.ResetToStart();
   InstallMidiKit(nullptr);
+}
+
+bool AppFixture::ShowActive() {
+  main->show();
+  main->activateWindow();
+  return QTest::qWaitForWindowActive(main);
 }

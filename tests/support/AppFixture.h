@@ -17,6 +17,9 @@ class AppFixture : public ::testing::Test {
 
   void SetUp() override;
   void TearDown() override;
+  // Shows the window and makes it the active one, as at the program's start;
+  // false where it did not become active.
+  bool ShowActive();
 
   MainWindow* main = nullptr;
 };
