@@ -403,6 +403,33 @@ void BindEditedText(QLineEdit* field, QObject* context, std::function<void()> ha
 
 namespace {
 
+// Tells the repeats of a key held down from the user's own presses, for the
+// key events one control gets, in their order. Qt marks a held key's
+// repeats, but under X11 only when the press behind a repeat's release has
+// already arrived as it reads the release: a program that keeps up with the
+// keyboard gets many repeats unmarked, as a release and a press with one
+// time stamp of the window system, which a person letting go and pressing
+// again never matches. (A key event made in the program has no time stamp:
+// 0.)
+class HeldKey {
+ public:
+  // True for a repeat: one Qt marked, or a press with the time stamp of the
+  // release of its key just before. An unmarked release counts as the key
+  // coming up, as no press has followed it yet.
+  bool Repeats(const QKeyEvent* key) {
+    if (key->type() == QEvent::KeyRelease) {
+      upKey_ = key->key();
+      upTime_ = key->timestamp();
+      return key->isAutoRepeat();
+    }
+    return key->isAutoRepeat() || (key->key() == upKey_ && upTime_ != 0 && key->timestamp() == upTime_);
+  }
+
+ private:
+  int upKey_ = 0;
+  quint64 upTime_ = 0;
+};
+
 // Qt delivers a key release to the control that holds the focus when the
 // key comes up, wherever it went down: the focus that a page switch or the
 // window's activation gives back to a control brings it the release of a key
@@ -430,11 +457,12 @@ class KeyUpWatch : public QObject {
       case QEvent::KeyPress:
         // A key held down elsewhere repeats into the control without the
         // user having moved to it.
-        if (!static_cast<QKeyEvent*>(event)->isAutoRepeat()) aimed_ = true;
+        if (!held_.Repeats(static_cast<QKeyEvent*>(event))) aimed_ = true;
         break;
       case QEvent::KeyRelease:
-        // A held key counts once, when it comes up.
-        if (aimed_ && !static_cast<QKeyEvent*>(event)->isAutoRepeat() && context_) handler_();
+        // A held key counts once, when it comes up (under X11 maybe also
+        // at a repeat, where it chooses what it chose already).
+        if (!held_.Repeats(static_cast<QKeyEvent*>(event)) && aimed_ && context_) handler_();
         break;
       default:
         break;
@@ -445,6 +473,7 @@ class KeyUpWatch : public QObject {
  private:
   QPointer<QObject> context_;
   std::function<void()> handler_;
+  HeldKey held_;
   bool aimed_ = false;
 };
 
@@ -459,8 +488,10 @@ class ReturnPicksRow : public QObject {
 
  protected:
   bool eventFilter(QObject*, QEvent* event) override {
-    if (event->type() != QEvent::KeyPress) return false;
+    if (event->type() != QEvent::KeyPress && event->type() != QEvent::KeyRelease) return false;
     const auto* key = static_cast<QKeyEvent*>(event);
+    const bool repeat = held_.Repeats(key);
+    if (event->type() == QEvent::KeyRelease) return false;
     const bool plain = key->modifiers() == Qt::NoModifier ||
                        (key->modifiers() == Qt::KeypadModifier && key->key() == Qt::Key_Enter);
     if (!plain || (key->key() != Qt::Key_Return && key->key() != Qt::Key_Enter)) return false;
@@ -470,7 +501,7 @@ class ReturnPicksRow : public QObject {
     // on a row that is not marked (the user cleared the mark, or a record
     // names no row of the list) shows no row chosen.
     const QListWidgetItem* row = list_->currentItem();
-    if (!key->isAutoRepeat() && row != nullptr && row->isSelected() && context_) handler_();
+    if (!repeat && row != nullptr && row->isSelected() && context_) handler_();
     return true;
   }
 
@@ -478,6 +509,7 @@ class ReturnPicksRow : public QObject {
   QListWidget* list_;
   QPointer<QObject> context_;
   std::function<void()> handler_;
+  HeldKey held_;
 };
 
 }  // namespace

@@ -144,7 +144,8 @@ void BindEditedText(QLineEdit* field, QObject* context, std::function<void()> ha
 // Tab or Shift+Tab brought the focus there (the Tab comes up in it). A key
 // that went down elsewhere and comes up in a control that a click, the
 // program or the window's activation gave the focus runs nothing. A held key
-// runs it once, when it comes up.
+// runs it once, when it comes up; under X11 it may also run at a repeat of a
+// key held in the control, so it must bear running again.
 void BindKeyReleased(QWidget* control, QObject* context, std::function<void()> handler);
 
 // Runs `handler` when the user picks a row of `list`: a double-click on a

@@ -760,6 +760,55 @@ TEST_F(FormFixture, ReturnPicksTheMarkedRowOnceAndStaysWithTheList) {
   EXPECT_EQ(pressed.count(), 0);
 }
 
+// Under X11 Qt marks most repeats of a held key only when it lags behind the
+// keyboard: the others come as plain ups and downs, each pair with one time
+// stamp. They count as the held key they are: a key held in the list picks
+// once, and one held elsewhere reaches the control the program focused with
+// no key of the user's there.
+TEST_F(FormFixture, RepeatsThatComeUnmarkedCountAsTheKeyHeldDown) {
+  const FormRow rows[] = {{"Field", FormKind::TextField, nullptr, {10, 10, 145, 22}, "one"},
+                          {"List", FormKind::ListBox, nullptr, {10, 40, 200, 120}, "", kList}};
+  BuildForm(window.get(), rows);
+  auto* field = Get<QLineEdit>("Field");
+  auto* list = Get<QListWidget>("List");
+  list->addItems({"  one", "  two", "  three"});
+  int ups = 0;
+  int picks = 0;
+  BindKeyReleased(field, window.get(), [&] { ++ups; });
+  BindPickedRow(list, window.get(), [&] { ++picks; });
+  Show();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+
+  ClickRow(list, 1);
+  KeyDown(Qt::Key_Return);
+  UnmarkedKeyRepeats(Qt::Key_Return, 3);
+  KeyUp(Qt::Key_Return);
+  EXPECT_EQ(picks, 1);
+
+  KeyDown(Qt::Key_Left);
+  field->setFocus();  // the program's
+  UnmarkedKeyRepeats(Qt::Key_Left, 3);
+  KeyUp(Qt::Key_Left);
+  EXPECT_EQ(ups, 0);
+  KeyDown(Qt::Key_Return);
+  list->setFocus();  // the program's
+  UnmarkedKeyRepeats(Qt::Key_Return, 3);
+  KeyUp(Qt::Key_Return);
+  EXPECT_EQ(picks, 1);
+
+  // The user's own keys there count, also the same key pressed again.
+  KeyStroke(Qt::Key_Return);
+  EXPECT_EQ(picks, 2);
+  field->setFocus();
+  KeyStroke(Qt::Key_Left);
+  EXPECT_EQ(ups, 1);
+  // Keys that a program makes carry no time stamp; each press counts.
+  list->setFocus();
+  QTest::keyClick(list, Qt::Key_Return);
+  QTest::keyClick(list, Qt::Key_Return);
+  EXPECT_EQ(picks, 4);
+}
+
 // Pixels of the focus ring's colour in what `w` shows now.
 int FocusInkPixels(QWidget* w) {
   const QImage image = w->grab().toImage().convertToFormat(QImage::Format_RGB32);

@@ -310,13 +310,17 @@ TEST_F(SongSetPage, ReturnOnNoMarkedRowOrHeldDownElsewhereFillsNothing) {
   }
 
   Click(page->LB_AvPreset, 17);
-  QTest::mouseClick(main->Btn_Preset(), Qt::LeftButton);
-  KeyDown(Qt::Key_Return);
-  QTest::mouseClick(main->Btn_SongSet(), Qt::LeftButton);
-  ASSERT_TRUE(page->LB_AvPreset->hasFocus());
-  KeyRepeats(Qt::Key_Return, 3);
-  KeyUp(Qt::Key_Return);
-  EXPECT_EQ(MemoryImages::FirstDifference(MemoryImages::Snapshot(), before), "none");
+  // The repeats marked, or not (X11).
+  for (auto repeats : {KeyRepeats, UnmarkedKeyRepeats}) {
+    SCOPED_TRACE(repeats == KeyRepeats ? "marked" : "unmarked");
+    QTest::mouseClick(main->Btn_Preset(), Qt::LeftButton);
+    KeyDown(Qt::Key_Return);
+    QTest::mouseClick(main->Btn_SongSet(), Qt::LeftButton);
+    ASSERT_TRUE(page->LB_AvPreset->hasFocus());
+    repeats(Qt::Key_Return, 3, {});
+    KeyUp(Qt::Key_Return);
+    EXPECT_EQ(MemoryImages::FirstDifference(MemoryImages::Snapshot(), before), "none");
+  }
   KeyStroke(Qt::Key_Return);  // the user's own
   EXPECT_EQ(Row(page->LB_PresetInSong, 0), "   PRESET 1  =  (P018)   Preset 018");
 }

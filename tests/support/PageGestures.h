@@ -3,6 +3,7 @@
 
 #include <QApplication>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QListWidget>
 #include <QTest>
 #include <QtTest/qtestspontaneevent.h>
@@ -49,14 +50,18 @@ inline void Leave() {
 // Keys as the window system delivers them, to the control that holds the
 // focus of the active window at that moment: a Tab goes down in one control
 // and comes up in the next, and a key that goes down before the focus moves
-// comes up where it moved to.
+// comes up where it moved to. Each press comes at a later millisecond than
+// the key event before it, as a person's does: only a repeat lets a key up
+// and down again within one (UnmarkedKeyRepeats).
 inline void KeyDown(Qt::Key key, Qt::KeyboardModifiers mods = {}) {
+  QTest::qSleep(1);
   QTest::keyPress(static_cast<QWidget*>(nullptr), key, mods);
 }
 inline void KeyUp(Qt::Key key, Qt::KeyboardModifiers mods = {}) {
   QTest::keyRelease(static_cast<QWidget*>(nullptr), key, mods);
 }
 inline void KeyStroke(Qt::Key key, Qt::KeyboardModifiers mods = {}) {
+  QTest::qSleep(1);
   QTest::keyClick(static_cast<QWidget*>(nullptr), key, mods);
 }
 // The repeats of a key held down, between its KeyDown and KeyUp: `count`
@@ -65,5 +70,21 @@ inline void KeyRepeats(Qt::Key key, int count, Qt::KeyboardModifiers mods = {}) 
   for (int i = 0; i < count; ++i) {
     qt_handleKeyEvent(QGuiApplication::focusWindow(), QEvent::KeyRelease, key, mods, QString(), true);
     qt_handleKeyEvent(QGuiApplication::focusWindow(), QEvent::KeyPress, key, mods, QString(), true);
+  }
+}
+// The same repeats as Qt also passes them on under X11: it marks a repeat
+// only when the press behind the repeat's release has already arrived when
+// it reads the release, so an editor that keeps up gets them unmarked, each
+// pair of an up and a down with one time stamp of the window system.
+inline void UnmarkedKeyRepeats(Qt::Key key, int count, Qt::KeyboardModifiers mods = {}) {
+  static ulong stamp = 1000;
+  for (int i = 0; i < count; ++i) {
+    stamp += 33;  // the X server's usual repeat rate
+    for (QEvent::Type type : {QEvent::KeyRelease, QEvent::KeyPress}) {
+      QKeyEvent event(type, key, mods);
+      event.setTimestamp(stamp);
+      QSpontaneKeyEvent::setSpontaneous(&event);
+      if (QWidget* focus = QApplication::focusWidget()) QApplication::sendEvent(focus, &event);
+    }
   }
 }

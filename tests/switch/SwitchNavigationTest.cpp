@@ -178,17 +178,19 @@ TEST_F(SwitchNavigation, AKeyThatWentDownElsewhereChoosesNothingWhereItComesUp) 
   }
 
   // Away to the Preset page and back by clicks on the page buttons, with a
-  // key held down meanwhile.
-  for (Qt::Key key : {Qt::Key_Shift, Qt::Key_Right}) {
-    SCOPED_TRACE(QKeySequence(key).toString().toStdString());
-    QTest::mouseClick(main->Btn_Preset(), Qt::LeftButton);
-    KeyDown(key);
-    QTest::mouseClick(main->Btn_Switch(), Qt::LeftButton);
-    ASSERT_EQ(QApplication::focusWidget(), SwTitle(5));
-    KeyRepeats(key, 3);
-    KeyUp(key);
-    ExpectChosen(1, 2);
-  }
+  // key held down meanwhile, its repeats marked or not (X11).
+  for (Qt::Key key : {Qt::Key_Shift, Qt::Key_Right})
+    for (auto repeats : {KeyRepeats, UnmarkedKeyRepeats}) {
+      SCOPED_TRACE(QKeySequence(key).toString().toStdString());
+      SCOPED_TRACE(repeats == KeyRepeats ? "marked" : "unmarked");
+      QTest::mouseClick(main->Btn_Preset(), Qt::LeftButton);
+      KeyDown(key);
+      QTest::mouseClick(main->Btn_Switch(), Qt::LeftButton);
+      ASSERT_EQ(QApplication::focusWidget(), SwTitle(5));
+      repeats(key, 3, {});
+      KeyUp(key);
+      ExpectChosen(1, 2);
+    }
 
   KeyStroke(Qt::Key_End);
   ExpectChosen(1, 5);
