@@ -479,6 +479,8 @@ TEST_F(TypedTextTest, OpeningTheListAfterTypingEndsNothing) {
       {1, "120", 2, ClickRow, 0, 0, "    GLB"},   // another row picked
       {1, "120", 2, Beside, 0, -1, "    040"},
       {1, "zz", 1, Return, 0, -1, "    040"},     // names nothing: the row shown is marked
+      {1, "+120.0", 2, Return, 0, 2, "    120"},  // a number alone marks the row that shows it
+      {2, "-40", 2, Return, 0, -1, "    120"},    // a sign the row does not show: nothing
       {-1, "40", 1, Return, 0, 1, "    040"},
       {-1, "zz", -1, Return, 0, -1, ""},
   };
