@@ -7,6 +7,8 @@
 #include <QFile>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -18,6 +20,7 @@
 
 #include "app/MainWindow.h"
 #include "connect/Page_Connect.h"
+#include "form/ScreenFit.h"
 #include "form/WindowFocus.h"
 #include "support/AppFixture.h"
 #include "support/FirmwareLines.h"
@@ -218,6 +221,36 @@ TEST_F(JobFocus, TheEndOfAJobFocusesOnlyTheButtonTheUserHadFocused) {
     else
       EXPECT_TRUE(NoControlHolds(main));
   }
+}
+
+// On a screen too small for the window, the focus that goes back to the
+// job's button moves no view: the user has scrolled the page away from the
+// button while the job ran, and the page stays where the user put it until
+// a key acts on the button.
+TEST_F(JobFocus, TheFocusGoingBackAtAJobsEndLeavesAScrolledViewWhereItIs) {
+  // The screen's room goes back for the tests after this one, however it ends.
+  struct KeptRoom {
+    QSize size = AvailableScreenSize(nullptr);
+    ~KeptRoom() { SetAvailableScreenSize(size); }
+  } kept;
+  TearDown();
+  SetAvailableScreenSize(QSize(1024, 600));
+  SetUp();
+  auto* view = main->findChild<QScrollArea*>();
+  ASSERT_NE(view, nullptr);
+  QScrollBar* across = view->horizontalScrollBar();
+  ASSERT_GT(across->maximum(), 0);
+  Connect();
+  FocusNoControl(main);
+  ASSERT_TRUE(TabTo(page->Btn_Load));
+  ASSERT_GT(across->value(), 0);  // Tab brought LOAD, at the right, into view
+  KeyStroke(Qt::Key_Space);
+  ASSERT_TRUE(page->Locked());
+  across->setValue(0);
+  ASSERT_TRUE(RunPageJob(*page));
+  EXPECT_EQ(prompts.messages.last(), "The Data has been successfully loaded.");
+  EXPECT_TRUE(Holds(page->Btn_Load));
+  EXPECT_EQ(across->value(), 0);
 }
 
 }  // namespace
