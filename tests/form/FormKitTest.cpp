@@ -696,8 +696,9 @@ TEST_F(FormFixture, TitleFieldsReportUserEditsOnly) {
 
 // ---- Keys let go in a control, rows picked from a list.
 
-// A key counts where it went down, or as the Tab that brought the focus;
-// a held key counts once.
+// A key counts where it went down since the control got the focus, once
+// however long it is held; a Tab or Shift+Tab that brings the focus counts
+// nowhere, nor does a key held from elsewhere.
 TEST_F(FormFixture, KeysLetGoCountWhereTheyWentDownAndOnce) {
   const FormRow rows[] = {{"First", FormKind::TextField, nullptr, {10, 10, 145, 22}, "one"},
                           {"Second", FormKind::TextField, nullptr, {10, 40, 145, 22}, "two"}};
@@ -713,21 +714,28 @@ TEST_F(FormFixture, KeysLetGoCountWhereTheyWentDownAndOnce) {
   QTest::mouseClick(first, Qt::LeftButton);
   KeyUp(Qt::Key_Shift);  // down before the click
   EXPECT_EQ(ups[0], 0);
-  KeyDown(Qt::Key_Right);
-  KeyRepeats(Qt::Key_Right, 3);
-  KeyUp(Qt::Key_Right);
-  EXPECT_EQ(ups[0], 1);
-  KeyStroke(Qt::Key_Tab);
-  EXPECT_EQ(ups[0], 1);
-  EXPECT_EQ(ups[1], 1);
+  for (auto repeats : {KeyRepeats, UnmarkedKeyRepeats}) {
+    KeyDown(Qt::Key_Right);
+    repeats(Qt::Key_Right, 3, {});
+    KeyUp(Qt::Key_Right);
+  }
+  EXPECT_EQ(ups[0], 2);
+  KeyStroke(Qt::Key_Tab);  // comes up in the second
+  KeyDown(Qt::Key_Shift);
+  KeyStroke(Qt::Key_Tab, Qt::ShiftModifier);  // back: both come up in the first
+  KeyUp(Qt::Key_Shift);
+  EXPECT_EQ(ups[0], 2);
+  EXPECT_EQ(ups[1], 0);
+  KeyStroke(Qt::Key_Shift);
+  EXPECT_EQ(ups[0], 3);
 
-  first->setFocus();  // the program's
+  second->setFocus();  // the program's
   KeyUp(Qt::Key_Return);
   KeyRepeats(Qt::Key_Left, 2);
   KeyUp(Qt::Key_Left);
-  EXPECT_EQ(ups[0], 1);
+  EXPECT_EQ(ups[1], 0);
   KeyStroke(Qt::Key_End);
-  EXPECT_EQ(ups[0], 2);
+  EXPECT_EQ(ups[0], 3);
   EXPECT_EQ(ups[1], 1);
 }
 
