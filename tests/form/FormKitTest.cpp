@@ -739,6 +739,70 @@ TEST_F(FormFixture, KeysLetGoCountWhereTheyWentDownAndOnce) {
   EXPECT_EQ(ups[1], 1);
 }
 
+// A key held where it went down repeats there, as in any box: an arrow
+// steps a box, a letter types on, and a held Tab walks on with the focus;
+// space held on a check box toggles it once, as it finally comes up. The
+// focus the program moves elsewhere gets none of the repeats.
+TEST_F(FormFixture, AHeldKeyRepeatsOnlyWhereItWentDown) {
+  const FormRow rows[] = {{"Box", FormKind::ComboBox, nullptr, {10, 10, 110, 22}, "", kList},
+                          {"Field", FormKind::TextField, nullptr, {10, 40, 145, 22}},
+                          {"Check", FormKind::CheckBox, nullptr, {10, 70, 20, 20}},
+                          {"Other", FormKind::ComboBox, nullptr, {10, 100, 110, 22}, "", kList}};
+  const std::vector<QObject*> made = BuildForm(window.get(), rows);
+  ChainTabOrder(IndexByName(made), {"Box", "Field", "Check", "Other"});
+  auto* box = Get<QComboBox>("Box");
+  auto* field = Get<QLineEdit>("Field");
+  auto* check = Get<QCheckBox>("Check");
+  auto* other = Get<QComboBox>("Other");
+  for (QComboBox* b : {box, other}) {
+    for (int n = 0; n < 20; ++n) b->addItem(QString::number(n));
+    b->setCurrentIndex(0);
+  }
+  Show();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+
+  for (auto repeats : {KeyRepeats, UnmarkedKeyRepeats}) {
+    SCOPED_TRACE(repeats == KeyRepeats ? "marked" : "unmarked");
+    box->setCurrentIndex(0);
+    box->setFocus(Qt::TabFocusReason);
+    KeyDown(Qt::Key_Down);
+    repeats(Qt::Key_Down, 3, {});
+    KeyUp(Qt::Key_Down);
+    EXPECT_EQ(box->currentIndex(), 4);
+
+    field->clear();
+    field->setFocus(Qt::TabFocusReason);
+    KeyDown(Qt::Key_A);
+    repeats(Qt::Key_A, 3, {});
+    KeyUp(Qt::Key_A);
+    EXPECT_EQ(field->text(), "aaaa");
+
+    box->setFocus(Qt::TabFocusReason);
+    KeyDown(Qt::Key_Tab);
+    repeats(Qt::Key_Tab, 2, {});
+    KeyUp(Qt::Key_Tab);
+    EXPECT_TRUE(other->hasFocus() || other->isAncestorOf(QApplication::focusWidget()));
+
+    const bool checked = check->isChecked();
+    check->setFocus(Qt::TabFocusReason);
+    KeyDown(Qt::Key_Space);
+    repeats(Qt::Key_Space, 3, {});
+    EXPECT_EQ(check->isChecked(), checked);
+    KeyUp(Qt::Key_Space);
+    EXPECT_EQ(check->isChecked(), !checked);
+
+    box->setCurrentIndex(0);
+    other->setCurrentIndex(0);
+    box->setFocus(Qt::TabFocusReason);
+    KeyDown(Qt::Key_Down);
+    other->setFocus();  // the program's
+    repeats(Qt::Key_Down, 3, {});
+    KeyUp(Qt::Key_Down);
+    EXPECT_EQ(box->currentIndex(), 1);
+    EXPECT_EQ(other->currentIndex(), 0);
+  }
+}
+
 // Return and keypad Enter pick the marked row once, however long held, and
 // stay with the list: the window's default button is not pressed. With a
 // modifier they are no pick.

@@ -73,10 +73,14 @@ inline void KeyStroke(Qt::Key key, Qt::KeyboardModifiers mods = {}) {
 }
 // The repeats of a key held down, between its KeyDown and KeyUp: `count`
 // pairs of an up and a down, each marked as a repeat, as X11 sends them.
+inline QString KeyText(Qt::Key key) {
+  const char ascii = QTest::keyToAscii(key);
+  return ascii != 0 ? QString(QChar::fromLatin1(ascii)) : QString();
+}
 inline void KeyRepeats(Qt::Key key, int count, Qt::KeyboardModifiers mods = {}) {
   for (int i = 0; i < count; ++i) {
-    qt_handleKeyEvent(QGuiApplication::focusWindow(), QEvent::KeyRelease, key, mods, QString(), true);
-    qt_handleKeyEvent(QGuiApplication::focusWindow(), QEvent::KeyPress, key, mods, QString(), true);
+    qt_handleKeyEvent(QGuiApplication::focusWindow(), QEvent::KeyRelease, key, mods, KeyText(key), true);
+    qt_handleKeyEvent(QGuiApplication::focusWindow(), QEvent::KeyPress, key, mods, KeyText(key), true);
   }
 }
 // The same repeats as Qt also passes them on under X11: it marks a repeat
@@ -88,8 +92,7 @@ inline void KeyRepeats(Qt::Key key, int count, Qt::KeyboardModifiers mods = {}) 
 // the window system sends the keys to.
 inline void UnmarkedKeyRepeatsTo(QWindow* window, Qt::Key key, int count, Qt::KeyboardModifiers mods = {}) {
   static ulong stamp = 1000;
-  const char ascii = QTest::keyToAscii(key);
-  const QString text = ascii != 0 ? QString(QChar::fromLatin1(ascii)) : QString();
+  const QString text = KeyText(key);
   for (int i = 0; i < count; ++i) {
     stamp += 33;  // the X server's usual repeat rate
     for (QEvent::Type type : {QEvent::KeyRelease, QEvent::KeyPress}) {

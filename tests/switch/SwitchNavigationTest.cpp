@@ -195,8 +195,10 @@ TEST_F(SwitchNavigation, TheEditorsKeysEditTheSwitchChosenInItsTitle) {
     ExpectChosen(1, walk.chosen);
     EXPECT_NE(Module1.DataSwitch[walk.chosen - 1], before[walk.chosen - 1]);
     EXPECT_EQ(Module1.DataSwitch[walk.passed - 1], before[walk.passed - 1]);
-    for (int k = 1; k <= 10; ++k)
-      if (k != walk.chosen) EXPECT_EQ(Module1.DataSwitch[k - 1], before[k - 1]) << "switch " << k;
+    for (int k = 1; k <= 10; ++k) {
+      if (k == walk.chosen) continue;
+      EXPECT_EQ(Module1.DataSwitch[k - 1], before[k - 1]) << "switch " << k;
+    }
   }
 }
 
