@@ -16,6 +16,7 @@
 #include <QSlider>
 #include <QWheelEvent>
 
+#include "form/HeldKeys.h"
 #include "form/ListRowPainter.h"
 #include "form/ScreenFit.h"
 #include "form/Shapes.h"
@@ -23,6 +24,8 @@
 namespace {
 template <typename W>
 W* Placed(W* w, const char* name, const QRect& geometry) {
+  // Every control the user can reach is made here.
+  WatchHeldKeys();
   w->setObjectName(QString::fromLatin1(name));
   w->setGeometry(geometry);
   return w;
@@ -88,6 +91,8 @@ class DefaultOnReturn : public QObject {
     const bool plain = key->modifiers() == Qt::NoModifier ||
                        (key->modifiers() == Qt::KeypadModifier && key->key() == Qt::Key_Enter);
     if (!plain || (key->key() != Qt::Key_Return && key->key() != Qt::Key_Enter)) return false;
+    // A held key presses once.
+    if (IsKeyRepeat(key)) return true;
     // A window may carry the mark on several buttons, of which it enables
     // one at a time; a disabled one is never pressed.
     for (QPushButton* button : window_->findChildren<QPushButton*>()) {

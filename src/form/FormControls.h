@@ -62,7 +62,7 @@ RoundRectangle* MakeFrame(QWidget* parent, const char* name, const QRect& geomet
 RoundRectangle* MakeTabMark(QWidget* parent, const char* name, const QRect& geometry);
 // A push button. With the focus, Return and Enter press it as space does: it
 // goes down with the key and clicks as the key comes up, once however long
-// the key is held. `isDefault` gives it the default-button mark: where its
+// the key is held (form/HeldKeys.h). `isDefault` gives it the default-button mark: where its
 // window lets Return press it (PressDefaultOnReturn), Return in a control
 // that does not take the key presses it too.
 QPushButton* MakeButton(QWidget* parent, const char* name, const QString& text, const QRect& geometry,

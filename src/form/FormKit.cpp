@@ -12,6 +12,7 @@
 #include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QSet>
 #include <QTimer>
 
 #include <set>
@@ -19,6 +20,7 @@
 #include <utility>
 
 #include "form/Fonts.h"
+#include "form/HeldKeys.h"
 #include "form/ListBoxRows.h"
 #include "form/RowMatch.h"
 #include "form/Shapes.h"
@@ -403,42 +405,13 @@ void BindEditedText(QLineEdit* field, QObject* context, std::function<void()> ha
 
 namespace {
 
-// Tells the repeats of a key held down from the user's own presses, for the
-// key events one control gets, in their order. Qt marks a held key's
-// repeats, but under X11 only when the press behind a repeat's release has
-// already arrived as it reads the release: a program that keeps up with the
-// keyboard gets many repeats unmarked, as a release and a press with one
-// time stamp of the window system, which a person letting go and pressing
-// again never matches. (A key event made in the program has no time stamp:
-// 0.)
-class HeldKey {
- public:
-  // True for a repeat: one Qt marked, or a press with the time stamp of the
-  // release of its key just before. An unmarked release counts as the key
-  // coming up, as no press has followed it yet.
-  bool Repeats(const QKeyEvent* key) {
-    if (key->type() == QEvent::KeyRelease) {
-      upKey_ = key->key();
-      upTime_ = key->timestamp();
-      return key->isAutoRepeat();
-    }
-    return key->isAutoRepeat() || (key->key() == upKey_ && upTime_ != 0 && key->timestamp() == upTime_);
-  }
-
- private:
-  int upKey_ = 0;
-  quint64 upTime_ = 0;
-};
-
 // Qt delivers a key release to the control that holds the focus when the
-// key comes up, wherever it went down: the focus that a page switch or the
-// window's activation gives back to a control brings it the release of a key
-// pressed on a button, in another window or in another program. A release
-// counts only in a control the user's keys have reached: a key went down in
-// it, or a Tab or Shift+Tab brought the focus there (the Tab goes down in
-// the control it leaves and comes up in this one). Whatever else gives the
-// control the focus (a click, the program, the window becoming active again,
-// a menu closing) starts again from no key.
+// key comes up, wherever it went down: the focus that a Tab, a page switch
+// or the window's activation gives a control brings it the release of a key
+// pressed in the control left, on a button, in another window or in another
+// program. A release counts only for a key that went down in the control
+// since it got the focus: the Tab that brought the focus there, and the
+// Shift of a Shift+Tab, went down in the control left.
 class KeyUpWatch : public QObject {
  public:
   KeyUpWatch(QWidget* control, QObject* context, std::function<void()> handler)
@@ -449,21 +422,25 @@ class KeyUpWatch : public QObject {
  protected:
   bool eventFilter(QObject*, QEvent* event) override {
     switch (event->type()) {
-      case QEvent::FocusIn: {
-        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
-        aimed_ = reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason;
+      case QEvent::FocusIn:
+      case QEvent::FocusOut:
+        down_.clear();
+        break;
+      case QEvent::KeyPress: {
+        // The repeats of a key held here add nothing; those of a key held
+        // elsewhere never reach the control (HeldKeys.h).
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (!IsKeyRepeat(key)) down_.insert(key->key());
         break;
       }
-      case QEvent::KeyPress:
-        // A key held down elsewhere repeats into the control without the
-        // user having moved to it.
-        if (!held_.Repeats(static_cast<QKeyEvent*>(event))) aimed_ = true;
+      case QEvent::KeyRelease: {
+        // A held key counts once: the first release not marked as a
+        // repeat's (under X11 that may be a repeat's, where it chooses what
+        // the key chose already).
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (!IsKeyRepeat(key) && down_.remove(key->key()) && context_) handler_();
         break;
-      case QEvent::KeyRelease:
-        // A held key counts once, when it comes up (under X11 maybe also
-        // at a repeat, where it chooses what it chose already).
-        if (!held_.Repeats(static_cast<QKeyEvent*>(event)) && aimed_ && context_) handler_();
-        break;
+      }
       default:
         break;
     }
@@ -473,8 +450,7 @@ class KeyUpWatch : public QObject {
  private:
   QPointer<QObject> context_;
   std::function<void()> handler_;
-  HeldKey held_;
-  bool aimed_ = false;
+  QSet<int> down_;
 };
 
 // Return and keypad Enter on a list: the list's row under the cursor, when
@@ -488,20 +464,18 @@ class ReturnPicksRow : public QObject {
 
  protected:
   bool eventFilter(QObject*, QEvent* event) override {
-    if (event->type() != QEvent::KeyPress && event->type() != QEvent::KeyRelease) return false;
+    if (event->type() != QEvent::KeyPress) return false;
     const auto* key = static_cast<QKeyEvent*>(event);
-    const bool repeat = held_.Repeats(key);
-    if (event->type() == QEvent::KeyRelease) return false;
     const bool plain = key->modifiers() == Qt::NoModifier ||
                        (key->modifiers() == Qt::KeypadModifier && key->key() == Qt::Key_Enter);
     if (!plain || (key->key() != Qt::Key_Return && key->key() != Qt::Key_Enter)) return false;
     // The list keeps the key either way: it is the list's, not the window's.
-    // A held key picks once: its repeats would also reach a list that the
-    // program gave the focus to while the key was down elsewhere. A cursor
+    // A held key picks once; the repeats of one held elsewhere never reach
+    // the list (HeldKeys.h). A cursor
     // on a row that is not marked (the user cleared the mark, or a record
     // names no row of the list) shows no row chosen.
     const QListWidgetItem* row = list_->currentItem();
-    if (!repeat && row != nullptr && row->isSelected() && context_) handler_();
+    if (!IsKeyRepeat(key) && row != nullptr && row->isSelected() && context_) handler_();
     return true;
   }
 
@@ -509,7 +483,6 @@ class ReturnPicksRow : public QObject {
   QListWidget* list_;
   QPointer<QObject> context_;
   std::function<void()> handler_;
-  HeldKey held_;
 };
 
 }  // namespace

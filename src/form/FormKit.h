@@ -138,20 +138,20 @@ void DropTypedText(QComboBox* box);
 // for texts that the program sets.
 void BindEditedText(QLineEdit* field, QObject* context, std::function<void()> handler);
 
-// Runs `handler` when the user lets go of a key in `control`, also of one
-// that changes nothing (an arrow, End, Shift), as long as the user's keys
-// reached the control: a key went down in it since it got the focus, or a
-// Tab or Shift+Tab brought the focus there (the Tab comes up in it). A key
-// that went down elsewhere and comes up in a control that a click, the
-// program or the window's activation gave the focus runs nothing. A held key
-// runs it once, when it comes up; under X11 it may also run at a repeat of a
-// key held in the control, so it must bear running again.
+// Runs `handler` when the user lets go of a key in `control` that went down
+// in it since it got the focus, also of one that changes nothing (an arrow,
+// End, Shift). A key that went down elsewhere and comes up in the control
+// runs nothing, however the focus came there: a Tab or Shift+Tab that only
+// passes through (both its keys went down in the control left), a click, the
+// program or the window's activation. A held key runs it once, when it comes
+// up; under X11 it may run at a repeat's release instead, so it must bear
+// running again.
 void BindKeyReleased(QWidget* control, QObject* context, std::function<void()> handler);
 
 // Runs `handler` when the user picks a row of `list`: a double-click on a
 // row, or Return or keypad Enter on the marked row under the list's cursor.
 // A single click never runs it, whatever the style says about activating a
 // row on a single click; neither does Return where the cursor stands on no
-// marked row. A held Return picks once. The list keeps Return and Enter
-// without modifiers: they never reach its window.
+// marked row. A held Return picks once (form/HeldKeys.h). The list keeps
+// Return and Enter without modifiers: they never reach its window.
 void BindPickedRow(QListWidget* list, QObject* context, std::function<void()> handler);

@@ -154,7 +154,7 @@ class FocusInView : public QObject {
       const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
       if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason && !FocusComingBack())
         Show(static_cast<QWidget*>(watched));
-    } else if (event->type() == QEvent::KeyPress && watched == QApplication::focusWidget()) {
+    } else if (event->type() == QEvent::KeyPress && IsKeyReceiver(watched)) {
       auto* focus = static_cast<QWidget*>(watched);
       if (InForm(focus) && KeyMayAct(static_cast<QKeyEvent*>(event), ControlOf(view_, focus))) Show(focus);
     } else if (waiting_ && event->type() == QEvent::MouseButtonRelease &&
@@ -170,6 +170,18 @@ class FocusInView : public QObject {
   }
 
  private:
+  // The control a key goes to first: its window's focus, whether or not
+  // the application names it. Without a window manager nothing makes the
+  // window active again once a box or another window of the program closes:
+  // the application then names no focus, and the window's keys still reach
+  // the control it holds the focus on. The parents a key travels on to
+  // after are not it.
+  static bool IsKeyReceiver(QObject* watched) {
+    if (!watched->isWidgetType()) return false;
+    auto* w = static_cast<QWidget*>(watched);
+    return !w->isWindow() && w->window()->focusWidget() == w;
+  }
+
   bool InForm(const QWidget* control) const {
     return control != nullptr && view_->widget() != nullptr && view_->widget()->isAncestorOf(control);
   }

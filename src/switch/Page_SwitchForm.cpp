@@ -210,8 +210,10 @@ void Page_Switch::BindHandlers() {
     // the field (focus and caret), so it is watched, not taken.
     auto* title = Control<QLineEdit>(RowName("TF_SwTitle", k));
     title->installEventFilter(this);
-    // Any key let go in the field chooses its switch, also one that changes
-    // nothing; only an edit of the text stores the title.
+    // Any key pressed and let go in the field chooses its switch, also one
+    // that changes nothing; a Tab only passing through chooses nothing, or
+    // the page's Tab order would hand the editor to the last title passed.
+    // Only an edit of the text stores the title.
     BindKeyReleased(title, this, [this, k] { DisplaySwitchAction(k - 1); });
   }
   for (int n = 0; n <= 10; ++n) {

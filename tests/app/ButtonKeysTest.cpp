@@ -19,6 +19,7 @@
 #include "songset/Page_SongSet.h"
 #include "support/AppFixture.h"
 #include "support/KeyboardFocus.h"
+#include "support/PageGestures.h"
 #include "support/ScriptedPrompts.h"
 #include "switch/Page_Switch.h"
 
@@ -85,39 +86,81 @@ TEST_F(ButtonKeys, ReturnAndEnterPutEveryButtonOfEveryPageDownAsSpaceDoes) {
   }
 }
 
-// A key held on a button clicks it once, as it comes up, whatever repeats
-// the keyboard sends meanwhile: space, Return and Enter alike, on SAVE
-// (which carries the default mark) and on PAGE + of the Switch page.
-TEST_F(ButtonKeys, AHeldKeyPressesAButtonOnceAsItComesUp) {
+// A key held on a button clicks it once, as it finally comes up, whatever
+// repeats the keyboard sends meanwhile, marked by Qt or not: space, Return
+// and Enter alike, on a page button, on SAVE (which carries the default
+// mark), on PAGE + of the Switch page and on NEW over unsaved edits, whose
+// question comes once and is answered by nothing but the user.
+TEST_F(ButtonKeys, AHeldKeyPressesAButtonOnceAsItFinallyComesUp) {
   Page_Connect* connect = main->Page_Connect1();
   auto* nextPage = main->Page_Switch1()->Control<QPushButton>(QStringLiteral("Btn_Inc"));
   ASSERT_NE(nextPage, nullptr);
   const struct {
-    QPushButton* pageButton;
+    const char* what;
+    QPushButton* pageButton;  // shows the button's page
     QPushButton* button;
-  } cases[] = {{main->Btn_Option(), connect->Btn_Save}, {main->Btn_Switch(), nextPage}};
-  for (const auto& c : cases) {
-    for (const ButtonKey& key : {kSpace, kReturn, kEnter}) {
-      SCOPED_TRACE(c.button->objectName().toStdString() + ", " + key.name);
-      QTest::mouseClick(c.pageButton, Qt::LeftButton);
-      c.button->setFocus(Qt::TabFocusReason);
-      const std::int64_t switchPage = Module1.SwitchPgNr;
-      QSignalSpy clicks(c.button, &QPushButton::clicked);
-      KeyDown(key.key, key.modifiers);
-      KeyRepeats(key.key, 5, key.modifiers);
-      EXPECT_EQ(clicks.count(), 0);
-      EXPECT_TRUE(prompts.fileTypes.isEmpty());
-      KeyUp(key.key, key.modifiers);
-      EXPECT_EQ(clicks.count(), 1);
-      if (c.button == nextPage) {
-        EXPECT_NE(Module1.SwitchPgNr, switchPage);
-      } else {
-        EXPECT_EQ(prompts.fileTypes.size(), 1);  // the save dialog, cancelled
+  } cases[] = {{"a page button", main->Btn_Option(), main->Btn_Switch()},
+               {"SAVE", main->Btn_Option(), connect->Btn_Save},
+               {"PAGE +", main->Btn_Switch(), nextPage},
+               {"NEW over unsaved edits", main->Btn_Option(), connect->Btn_New}};
+  for (const auto& c : cases)
+    for (auto repeats : {KeyRepeats, UnmarkedKeyRepeats})
+      for (const ButtonKey& key : {kSpace, kReturn, kEnter}) {
+        SCOPED_TRACE(std::string(c.what) + ", " + key.name + (repeats == KeyRepeats ? ", marked" : ", unmarked"));
+        QTest::mouseClick(c.pageButton, Qt::LeftButton);
+        c.button->setFocus(Qt::TabFocusReason);
+        Module1.DataPreset[5][0] = Module1.KnownPreset[5][0] ^ 1;  // an edit not saved
+        const std::int64_t switchPage = Module1.SwitchPgNr;
+        QSignalSpy clicks(c.button, &QPushButton::clicked);
+        KeyDown(key.key, key.modifiers);
+        repeats(key.key, 8, key.modifiers);
+        EXPECT_EQ(clicks.count(), 0);
+        EXPECT_TRUE(prompts.fileTypes.isEmpty() && prompts.saveQuestions.isEmpty());
+        KeyUp(key.key, key.modifiers);
+        EXPECT_EQ(clicks.count(), 1);
+        if (c.button == nextPage) {
+          EXPECT_EQ(Module1.SwitchPgNr, switchPage + 1);
+        } else if (c.button == connect->Btn_Save) {
+          EXPECT_EQ(prompts.fileTypes.size(), 1);  // the save dialog, cancelled
+        } else if (c.button == connect->Btn_New) {
+          EXPECT_EQ(prompts.saveQuestions.size(), 1);  // cancelled
+          EXPECT_TRUE(prompts.fileTypes.isEmpty());
+        } else {
+          EXPECT_TRUE(main->Page_Switch1()->isVisible());
+        }
+        if (Module1.SwitchPgNr == 5) main->Page_Switch1()->Control<QPushButton>(QStringLiteral("Btn_Dec"))->click();
+        prompts.fileTypes.clear();
+        prompts.folders.clear();
+        prompts.saveQuestions.clear();
       }
-      prompts.fileTypes.clear();
-      prompts.folders.clear();
-    }
-  }
+}
+
+// A quick double tap is two presses. A release that a button waits on to
+// tell it from a repeat's reaches it before the next key, or after a moment
+// without keys.
+TEST_F(ButtonKeys, ADoubleTapPressesTwiceAndAReleaseWaitsNoLongerThanTheNextKey) {
+  QTest::mouseClick(main->Btn_Switch(), Qt::LeftButton);
+  auto* nextPage = main->Page_Switch1()->Control<QPushButton>(QStringLiteral("Btn_Inc"));
+  ASSERT_NE(nextPage, nullptr);
+  ASSERT_EQ(Module1.SwitchPgNr, 0);
+  nextPage->setFocus(Qt::TabFocusReason);
+  QSignalSpy clicks(nextPage, &QPushButton::clicked);
+  KeyStroke(Qt::Key_Space);
+  KeyStroke(Qt::Key_Space);
+  EXPECT_EQ(clicks.count(), 2);
+  EXPECT_EQ(Module1.SwitchPgNr, 2);
+
+  KeyDown(Qt::Key_Return);
+  QTest::keyRelease(static_cast<QWidget*>(nullptr), Qt::Key_Return);
+  KeyStroke(Qt::Key_Tab);
+  EXPECT_EQ(clicks.count(), 3);
+  EXPECT_FALSE(nextPage->hasFocus());
+
+  nextPage->setFocus(Qt::TabFocusReason);
+  KeyDown(Qt::Key_Space);
+  QTest::keyRelease(static_cast<QWidget*>(nullptr), Qt::Key_Space);
+  EXPECT_TRUE(QTest::qWaitFor([&] { return clicks.count() == 4; }));
+  EXPECT_EQ(Module1.SwitchPgNr, 4);
 }
 
 // A key that comes up over a button it never pressed presses nothing: the

@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QSignalSpy>
 #include <QSlider>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -14,6 +15,7 @@
 #include <vector>
 
 #include "connect/Page_Connect.h"
+#include "form/HeldKeys.h"
 #include "form/ScreenFit.h"
 #include "global/Page_Global.h"
 #include "model/Module1.h"
@@ -314,6 +316,57 @@ TEST_F(SmallScreen, OnlyAKeyThatActsOnTheFocusedControlBringsItIntoView) {
   QCoreApplication::processEvents();
   EXPECT_TRUE(InView(box));
   EXPECT_EQ(box->currentIndex(), row + 1);
+}
+
+// Without a window manager nothing makes the window active again once
+// another window of the program (a box, the data window) closes: the
+// application then names no focus, and the window system still sends the
+// window's keys, which reach the control the window holds the focus on. A
+// key that acts there brings it into view as it does anywhere: Down steps
+// PAUSE MIDI CHANNEL, space presses LOAD, each where the user sees it.
+TEST_F(SmallScreen, WithoutAWindowManagerAKeyThatActsBringsTheControlItReachesIntoView) {
+  ScriptedPrompts prompts;  // LOAD asks first, and is cancelled
+  QComboBox* box = FocusPauseChannelAtTheBottom();
+  ASSERT_NE(box, nullptr);
+  QScrollBar* bar = View()->verticalScrollBar();
+  const auto leaveInactive = [this] {
+    QWidget other;
+    other.resize(200, 100);
+    other.show();
+    other.activateWindow();
+    return QTest::qWaitForWindowActive(&other);  // and it closes
+  };
+  const int row = box->currentIndex();
+  bar->setValue(0);
+  ASSERT_TRUE(leaveInactive());
+  ASSERT_EQ(QApplication::focusWidget(), nullptr);
+  ASSERT_TRUE(box->lineEdit()->hasFocus() || main->focusWidget() == box);
+  QTest::keyClick(main->windowHandle(), Qt::Key_Down);
+  EXPECT_EQ(box->currentIndex(), row + 1);
+  EXPECT_TRUE(InView(box));
+
+  Open(QSize(1024, 600));
+  QPushButton* load = main->Page_Connect1()->Btn_Load;
+  load->setEnabled(true);
+  QSignalSpy loads(load, &QPushButton::clicked);
+  load->setFocus(Qt::TabFocusReason);
+  QScrollBar* down = View()->verticalScrollBar();
+  QScrollBar* across = View()->horizontalScrollBar();
+  for (int y : {0, down->maximum()})
+    for (int x : {0, across->maximum()})
+      if (InView(load)) {
+        down->setValue(y);
+        across->setValue(x);
+      }
+  ASSERT_FALSE(InView(load));
+  ASSERT_TRUE(leaveInactive());
+  ASSERT_EQ(QApplication::focusWidget(), nullptr);
+  QTest::keyPress(main->windowHandle(), Qt::Key_Space);
+  EXPECT_TRUE(InView(load));
+  QTest::keyRelease(main->windowHandle(), Qt::Key_Space);
+  SettleHeldKeys();
+  EXPECT_EQ(loads.count(), 1);
+  EXPECT_EQ(prompts.confirms.size(), 1);
 }
 
 // A box's list that closes gives the focus back to the box, and moves the

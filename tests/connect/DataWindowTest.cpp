@@ -25,6 +25,7 @@
 #include "support/AppFixture.h"
 #include "support/ComboActions.h"
 #include "support/MemoryImages.h"
+#include "support/PageGestures.h"
 
 namespace {
 
@@ -420,7 +421,7 @@ TEST_F(DataWindow, EscapeClosesTheWindowAsItsCloseButtonDoes) {
   QApplication::setActiveWindow(w);
   w->TextField1()->setFocus();
   QTest::keyClicks(w->TextField1(), code);
-  QTest::keyClick(w->windowHandle(), Qt::Key_Escape);
+  KeyStroke(Qt::Key_Escape);
   EXPECT_EQ(Window_Data::Existing(), nullptr);
   EXPECT_FALSE(main->LabelS()->isVisible());  // the access step never ran
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -439,11 +440,11 @@ TEST_F(DataWindow, EscapeClosesTheWindowAsItsCloseButtonDoes) {
       EXPECT_EQ(Window_Data::Existing(), w);
       const QString shown = box->currentText();
       TypeOver(box, "2");
-      QTest::keyClick(w->windowHandle(), Qt::Key_Escape);
+      KeyStroke(Qt::Key_Escape);
       EXPECT_EQ(box->currentText(), shown);
       EXPECT_EQ(Window_Data::Existing(), w);
     }
-    QTest::keyClick(w->windowHandle(), Qt::Key_Escape);
+    KeyStroke(Qt::Key_Escape);
     EXPECT_EQ(Window_Data::Existing(), nullptr);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   }

@@ -696,8 +696,9 @@ TEST_F(FormFixture, TitleFieldsReportUserEditsOnly) {
 
 // ---- Keys let go in a control, rows picked from a list.
 
-// A key counts where it went down, or as the Tab that brought the focus;
-// a held key counts once.
+// A key counts where it went down since the control got the focus, once
+// however long it is held; a Tab or Shift+Tab that brings the focus counts
+// nowhere, nor does a key held from elsewhere.
 TEST_F(FormFixture, KeysLetGoCountWhereTheyWentDownAndOnce) {
   const FormRow rows[] = {{"First", FormKind::TextField, nullptr, {10, 10, 145, 22}, "one"},
                           {"Second", FormKind::TextField, nullptr, {10, 40, 145, 22}, "two"}};
@@ -713,22 +714,93 @@ TEST_F(FormFixture, KeysLetGoCountWhereTheyWentDownAndOnce) {
   QTest::mouseClick(first, Qt::LeftButton);
   KeyUp(Qt::Key_Shift);  // down before the click
   EXPECT_EQ(ups[0], 0);
-  KeyDown(Qt::Key_Right);
-  KeyRepeats(Qt::Key_Right, 3);
-  KeyUp(Qt::Key_Right);
-  EXPECT_EQ(ups[0], 1);
-  KeyStroke(Qt::Key_Tab);
-  EXPECT_EQ(ups[0], 1);
-  EXPECT_EQ(ups[1], 1);
+  for (auto repeats : {KeyRepeats, UnmarkedKeyRepeats}) {
+    KeyDown(Qt::Key_Right);
+    repeats(Qt::Key_Right, 3, {});
+    KeyUp(Qt::Key_Right);
+  }
+  EXPECT_EQ(ups[0], 2);
+  KeyStroke(Qt::Key_Tab);  // comes up in the second
+  KeyDown(Qt::Key_Shift);
+  KeyStroke(Qt::Key_Tab, Qt::ShiftModifier);  // back: both come up in the first
+  KeyUp(Qt::Key_Shift);
+  EXPECT_EQ(ups[0], 2);
+  EXPECT_EQ(ups[1], 0);
+  KeyStroke(Qt::Key_Shift);
+  EXPECT_EQ(ups[0], 3);
 
-  first->setFocus();  // the program's
+  second->setFocus();  // the program's
   KeyUp(Qt::Key_Return);
   KeyRepeats(Qt::Key_Left, 2);
   KeyUp(Qt::Key_Left);
-  EXPECT_EQ(ups[0], 1);
+  EXPECT_EQ(ups[1], 0);
   KeyStroke(Qt::Key_End);
-  EXPECT_EQ(ups[0], 2);
+  EXPECT_EQ(ups[0], 3);
   EXPECT_EQ(ups[1], 1);
+}
+
+// A key held where it went down repeats there, as in any box: an arrow
+// steps a box, a letter types on, and a held Tab walks on with the focus;
+// space held on a check box toggles it once, as it finally comes up. The
+// focus the program moves elsewhere gets none of the repeats.
+TEST_F(FormFixture, AHeldKeyRepeatsOnlyWhereItWentDown) {
+  const FormRow rows[] = {{"Box", FormKind::ComboBox, nullptr, {10, 10, 110, 22}, "", kList},
+                          {"Field", FormKind::TextField, nullptr, {10, 40, 145, 22}},
+                          {"Check", FormKind::CheckBox, nullptr, {10, 70, 20, 20}},
+                          {"Other", FormKind::ComboBox, nullptr, {10, 100, 110, 22}, "", kList}};
+  const std::vector<QObject*> made = BuildForm(window.get(), rows);
+  ChainTabOrder(IndexByName(made), {"Box", "Field", "Check", "Other"});
+  auto* box = Get<QComboBox>("Box");
+  auto* field = Get<QLineEdit>("Field");
+  auto* check = Get<QCheckBox>("Check");
+  auto* other = Get<QComboBox>("Other");
+  for (QComboBox* b : {box, other}) {
+    for (int n = 0; n < 20; ++n) b->addItem(QString::number(n));
+    b->setCurrentIndex(0);
+  }
+  Show();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+
+  for (auto repeats : {KeyRepeats, UnmarkedKeyRepeats}) {
+    SCOPED_TRACE(repeats == KeyRepeats ? "marked" : "unmarked");
+    box->setCurrentIndex(0);
+    box->setFocus(Qt::TabFocusReason);
+    KeyDown(Qt::Key_Down);
+    repeats(Qt::Key_Down, 3, {});
+    KeyUp(Qt::Key_Down);
+    EXPECT_EQ(box->currentIndex(), 4);
+
+    field->clear();
+    field->setFocus(Qt::TabFocusReason);
+    KeyDown(Qt::Key_A);
+    repeats(Qt::Key_A, 3, {});
+    KeyUp(Qt::Key_A);
+    EXPECT_EQ(field->text(), "aaaa");
+
+    box->setFocus(Qt::TabFocusReason);
+    KeyDown(Qt::Key_Tab);
+    repeats(Qt::Key_Tab, 2, {});
+    KeyUp(Qt::Key_Tab);
+    EXPECT_TRUE(other->hasFocus() || other->isAncestorOf(QApplication::focusWidget()));
+
+    const bool checked = check->isChecked();
+    check->setFocus(Qt::TabFocusReason);
+    KeyDown(Qt::Key_Space);
+    repeats(Qt::Key_Space, 3, {});
+    EXPECT_EQ(check->isChecked(), checked);
+    KeyUp(Qt::Key_Space);
+    EXPECT_EQ(check->isChecked(), !checked);
+
+    box->setCurrentIndex(0);
+    other->setCurrentIndex(0);
+    box->setFocus(Qt::TabFocusReason);
+    KeyDown(Qt::Key_Down);
+    other->setFocus();  // the program's
+    repeats(Qt::Key_Down, 3, {});
+    KeyUp(Qt::Key_Down);
+    EXPECT_EQ(box->currentIndex(), 1);
+    EXPECT_EQ(other->currentIndex(), 0);
+  }
 }
 
 // Return and keypad Enter pick the marked row once, however long held, and

@@ -8,6 +8,9 @@
 #include <QTest>
 #include <QtTest/qtestspontaneevent.h>
 #include <QWheelEvent>
+#include <QWindow>
+
+#include "form/HeldKeys.h"
 
 // The user clicks row `row` of a list (scrolled into view first).
 inline void ClickRow(QListWidget* list, int row) {
@@ -52,39 +55,56 @@ inline void Leave() {
 // and comes up in the next, and a key that goes down before the focus moves
 // comes up where it moved to. Each press comes at a later millisecond than
 // the key event before it, as a person's does: only a repeat lets a key up
-// and down again within one (UnmarkedKeyRepeats).
+// and down again within one (UnmarkedKeyRepeats). A key that comes up stays
+// up for a while: a release a button waits on to tell it from a repeat's
+// reaches it before the next step of the test (form/HeldKeys.h).
 inline void KeyDown(Qt::Key key, Qt::KeyboardModifiers mods = {}) {
   QTest::qSleep(1);
   QTest::keyPress(static_cast<QWidget*>(nullptr), key, mods);
 }
 inline void KeyUp(Qt::Key key, Qt::KeyboardModifiers mods = {}) {
   QTest::keyRelease(static_cast<QWidget*>(nullptr), key, mods);
+  SettleHeldKeys();
 }
 inline void KeyStroke(Qt::Key key, Qt::KeyboardModifiers mods = {}) {
   QTest::qSleep(1);
   QTest::keyClick(static_cast<QWidget*>(nullptr), key, mods);
+  SettleHeldKeys();
 }
 // The repeats of a key held down, between its KeyDown and KeyUp: `count`
 // pairs of an up and a down, each marked as a repeat, as X11 sends them.
+inline QString KeyText(Qt::Key key) {
+  const char ascii = QTest::keyToAscii(key);
+  return ascii != 0 ? QString(QChar::fromLatin1(ascii)) : QString();
+}
 inline void KeyRepeats(Qt::Key key, int count, Qt::KeyboardModifiers mods = {}) {
   for (int i = 0; i < count; ++i) {
-    qt_handleKeyEvent(QGuiApplication::focusWindow(), QEvent::KeyRelease, key, mods, QString(), true);
-    qt_handleKeyEvent(QGuiApplication::focusWindow(), QEvent::KeyPress, key, mods, QString(), true);
+    qt_handleKeyEvent(QGuiApplication::focusWindow(), QEvent::KeyRelease, key, mods, KeyText(key), true);
+    qt_handleKeyEvent(QGuiApplication::focusWindow(), QEvent::KeyPress, key, mods, KeyText(key), true);
   }
 }
 // The same repeats as Qt also passes them on under X11: it marks a repeat
 // only when the press behind the repeat's release has already arrived when
 // it reads the release, so an editor that keeps up gets them unmarked, each
-// pair of an up and a down with one time stamp of the window system.
-inline void UnmarkedKeyRepeats(Qt::Key key, int count, Qt::KeyboardModifiers mods = {}) {
+// pair of an up and a down with one time stamp of the window system. They
+// reach `window` as the window system's keys do, and the window hands them
+// on to its focus: where no window manager makes a window active, the one
+// the window system sends the keys to.
+inline void UnmarkedKeyRepeatsTo(QWindow* window, Qt::Key key, int count, Qt::KeyboardModifiers mods = {}) {
   static ulong stamp = 1000;
+  const QString text = KeyText(key);
   for (int i = 0; i < count; ++i) {
     stamp += 33;  // the X server's usual repeat rate
     for (QEvent::Type type : {QEvent::KeyRelease, QEvent::KeyPress}) {
-      QKeyEvent event(type, key, mods);
+      QKeyEvent event(type, key, mods, text);
       event.setTimestamp(stamp);
+      // Only an event from the window system counts as the keyboard's.
       QSpontaneKeyEvent::setSpontaneous(&event);
-      if (QWidget* focus = QApplication::focusWidget()) QApplication::sendEvent(focus, &event);
+      QApplication::instance()->notify(window, &event);
     }
   }
+}
+// The same, to the active window.
+inline void UnmarkedKeyRepeats(Qt::Key key, int count, Qt::KeyboardModifiers mods = {}) {
+  if (QWindow* window = QGuiApplication::focusWindow()) UnmarkedKeyRepeatsTo(window, key, count, mods);
 }

@@ -215,8 +215,7 @@ TEST_F(SwitchForm, TabWalksThePanelTheGroupsAndTheButtons) {
   MakeNew();
   ShowSwitchPage();
   // The order is the form's; which boxes the shown switch's type enables is
-  // the editor's (and a Tab into a switch title chooses that switch), so
-  // every box takes part here.
+  // the editor's, so every box takes part here.
   const auto enableAll = [this] {
     for (QComboBox* box : page->findChildren<QComboBox*>()) box->setEnabled(true);
   };

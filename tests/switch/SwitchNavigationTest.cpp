@@ -1,5 +1,6 @@
 // Switch pages, the choice of a switch and the page's reset after new data.
 
+#include <QComboBox>
 #include <QEnterEvent>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -11,6 +12,7 @@
 #include "model/SwitchTitles.h"
 #include "model/TitleField.h"
 #include "support/MemoryImages.h"
+#include "support/KeyboardFocus.h"
 #include "support/PageGestures.h"
 #include "support/WindowActivation.h"
 
@@ -107,10 +109,12 @@ TEST_F(SwitchNavigation, OvalsAndTitleFieldsChooseTheirSwitch) {
   EXPECT_EQ(QApplication::focusWidget(), PgTitle());
 }
 
-// Any key let go in the title field of a switch chooses that switch, also
-// one that changes nothing, and the Tab that lands there; nothing is stored,
-// so a title in a form that an edit would rewrite (left-aligned, as a file
-// may hold it) stays as it came. The page title chooses nothing.
+// Any key pressed and let go in the title field of a switch chooses that
+// switch, also one that changes nothing; nothing is stored, so a title in a
+// form that an edit would rewrite (left-aligned, as a file may hold it)
+// stays as it came. A Tab or Shift+Tab that only passes through a title
+// chooses nothing: its keys went down in the control left. The page title
+// chooses nothing.
 TEST_F(SwitchNavigation, AKeyLetGoInASwitchTitleChoosesItsSwitchAndStoresNothing) {
   const Byte raw[12] = {'A', 'B', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' '};
   std::memcpy(SwitchTitles::SwitchTitle(Module1, 24), raw, 12);  // switch 5 of PAGE 3
@@ -125,13 +129,15 @@ TEST_F(SwitchNavigation, AKeyLetGoInASwitchTitleChoosesItsSwitchAndStoresNothing
     SCOPED_TRACE(k);
     KeyStroke(Qt::Key_Tab);
     ASSERT_EQ(QApplication::focusWidget(), SwTitle(k));
-    ExpectChosen(3, k);
+    ExpectChosen(3, 1);
   }
-  for (int k : {10, 4, 3, 2, 1, 8, 7, 6, 5}) {  // and back by Shift+Tab
+  for (int k : {10, 4, 3, 2, 1, 8, 7, 6, 5}) {  // and back by Shift+Tab, Shift held throughout
     SCOPED_TRACE(k);
+    KeyDown(Qt::Key_Shift);
     KeyStroke(Qt::Key_Tab, Qt::ShiftModifier);
+    KeyUp(Qt::Key_Shift);
     ASSERT_EQ(QApplication::focusWidget(), SwTitle(k));
-    ExpectChosen(3, k);
+    ExpectChosen(3, 1);
   }
 
   // An oval chooses another switch; the field keeps the focus.
@@ -151,6 +157,49 @@ TEST_F(SwitchNavigation, AKeyLetGoInASwitchTitleChoosesItsSwitchAndStoresNothing
   ExpectChosen(3, 2);
   EXPECT_EQ(SwTitle(5)->text(), "AB");
   EXPECT_EQ(MemoryImages::FirstDifference(MemoryImages::Snapshot(), before), "none");
+}
+
+// By keys alone: a switch chosen in its title stays chosen while Tab or
+// Shift+Tab walks past the other titles to the editor, and the box stepped
+// there stores into that switch's record, not into the record of a title
+// passed on the way.
+TEST_F(SwitchNavigation, TheEditorsKeysEditTheSwitchChosenInItsTitle) {
+  main->DisplayFull();
+  const struct {
+    const char* way;
+    int chosen;  // the switch chosen in its title
+    int passed;  // the last title the walk passes
+    Qt::KeyboardModifiers mods;
+  } walks[] = {{"Tab", 3, 9, Qt::NoModifier}, {"Shift+Tab", 7, 5, Qt::ShiftModifier}};
+  for (const auto& walk : walks) {
+    SCOPED_TRACE(walk.way);
+    Click(PgTitle());
+    KeyStroke(Qt::Key_Tab);  // into title 5
+    ASSERT_TRUE(TabTo(SwTitle(walk.chosen)));
+    KeyStroke(Qt::Key_End);
+    ExpectChosen(1, walk.chosen);
+    const auto before = Module1.DataSwitch;
+    QComboBox* box = nullptr;
+    for (int n = 0; n < 40 && box == nullptr; ++n) {
+      if (walk.mods != Qt::NoModifier) KeyDown(Qt::Key_Shift);
+      KeyStroke(Qt::Key_Tab, walk.mods);
+      if (walk.mods != Qt::NoModifier) KeyUp(Qt::Key_Shift);
+      box = qobject_cast<QComboBox*>(QApplication::focusWidget());
+      if (box == nullptr && QApplication::focusWidget() != nullptr)
+        box = qobject_cast<QComboBox*>(QApplication::focusWidget()->parentWidget());
+    }
+    ASSERT_NE(box, nullptr);
+    SCOPED_TRACE(box->objectName().toStdString());
+    ExpectChosen(1, walk.chosen);
+    KeyStroke(Qt::Key_Down);
+    ExpectChosen(1, walk.chosen);
+    EXPECT_NE(Module1.DataSwitch[walk.chosen - 1], before[walk.chosen - 1]);
+    EXPECT_EQ(Module1.DataSwitch[walk.passed - 1], before[walk.passed - 1]);
+    for (int k = 1; k <= 10; ++k) {
+      if (k == walk.chosen) continue;
+      EXPECT_EQ(Module1.DataSwitch[k - 1], before[k - 1]) << "switch " << k;
+    }
+  }
 }
 
 // A key that went down elsewhere and comes up in a title field that the
