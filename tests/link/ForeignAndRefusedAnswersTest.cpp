@@ -507,9 +507,10 @@ INSTANTIATE_TEST_SUITE_P(
                       CutAnswers{"DumpDrainedTwiceAfter5", Job::Dump, 2, 5, kBeforeTheResend}),
     [](const ::testing::TestParamInfo<CutAnswers>& info) { return std::string(info.param.name); });
 
-// Another device's message cut off in its first bytes, between the blocks of
-// LOAD answers, with the next block's F0 packed right behind them: its head
-// is none of the unit's, so it cuts no answer, and every item goes out once.
+// Another device's message cut off between the blocks of LOAD answers, in its
+// first bytes or behind a head already judged as another device's, with the
+// next block's F0 packed right behind them: its head is none of the unit's,
+// so it cuts no answer, and every item goes out once.
 TEST_F(JobRunTest, AnotherDevicesMessageCutBetweenTheBlocksOfALoadAnswerCostsNoSend) {
   // The block (type, item, index) whose F0 comes right behind each head.
   const std::map<std::tuple<int, int, int>, std::vector<Byte>> heads = {
@@ -517,6 +518,11 @@ TEST_F(JobRunTest, AnotherDevicesMessageCutBetweenTheBlocksOfALoadAnswerCostsNoS
       {{0, 6, 2}, {0xF0, 0x00, 0x20}},  // an extended ID that starts with 00
       {{0, 7, 3}, {0xF0, 0x7E, 0x7F}},  // universal
       {{1, 2, 1}, {0xF0, 0x43}},        // in front of a song's second block
+      // Judged before the cut; the next block's F0 at each place in its event.
+      {{0, 8, 1}, {0xF0, 0x7E, 0x10, 0x06}},                    // universal identity reply, its head alone
+      {{0, 9, 2}, {0xF0, 0x7E, 0x10, 0x06, 0x02}},              // the same, a byte behind its head
+      {{0, 10, 3}, {0xF0, 0x00, 0x5E, 0x14, 0x00, 0x01}},       // a byte away from the unit's ID
+      {{1, 3, 1}, {0xF0, 0x00, 0x20, 0x29, 0x02, 0x18, 0x21}},  // an extended ID that starts with 00
   };
   std::size_t cut = 0;
   unit->RewriteAnswer = [&](std::vector<Byte>& m) {

@@ -596,9 +596,9 @@ TEST_F(FilteredReceptionTest, F0AnywhereInAnEventCutsTheOpenMessage) {
 // it leave with it and the next answer stands alone at the step's start. That
 // holds from the cut block's first byte, while its head (not yet judged) can
 // still be the unit's. Another device's message cut between two blocks takes
-// nothing, nor does a cut behind an item's length: the whole answer in front
-// of it stays. The step is song 0 (two blocks); BufferIn holds an accepted
-// item in front of the step's bytes.
+// nothing, in its head or once its head was judged, nor does a cut behind an
+// item's length: the whole answer in front of it stays. The step is song 0
+// (two blocks); BufferIn holds an accepted item in front of the step's bytes.
 TEST_F(FilteredReceptionTest, InALoadACutBlockTakesItsWholeAnswer) {
   Byte data[2][32];
   for (int b = 0; b < 2; ++b)
@@ -624,6 +624,16 @@ TEST_F(FilteredReceptionTest, InALoadACutBlockTakesItsWholeAnswer) {
       {"another maker's message cut between the blocks", join({block0, {0xF0, 0x7D}, block1}), answer},
       {"an extended ID that starts with 00, cut between the blocks", join({block0, {0xF0, 0x00, 0x20}, block1}),
        answer},
+      // Heads judged as another device's before the cut: the rest of such a
+      // message is dropped, and its cut takes nothing either.
+      {"a universal identity reply cut right behind its head", join({block0, {0xF0, 0x7E, 0x10, 0x06}, block1}),
+       answer},
+      {"a universal identity reply cut behind its head",
+       join({block0, {0xF0, 0x7E, 0x10, 0x06, 0x02, 0x41, 0x0C}, block1}), answer},
+      {"an ID a byte away from the unit's, cut behind its head",
+       join({block0, {0xF0, 0x00, 0x5E, 0x14, 0x00}, block1}), answer},
+      {"an extended ID that starts with 00, cut behind its head",
+       join({block0, {0xF0, 0x00, 0x20, 0x29, 0x02, 0x18}, block1}), answer},
       {"a late block 0 cut behind the whole answer",
        join({answer, Bytes(block0.begin(), block0.begin() + 12), {0xF0, 0x7D, 0x01, 0xF7}}), answer},
       {"a head cut behind the whole answer", join({answer, {0xF0, 0x00}, {0xF0, 0x7D, 0x01, 0xF7}}), answer},
