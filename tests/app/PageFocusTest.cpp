@@ -16,6 +16,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <string>
 #include <vector>
 
@@ -97,12 +98,14 @@ class PageFocus : public AppFixture {
     };
   }
 
-  // The page buttons, left to right.
-  std::vector<QPushButton*> PageButtons() const {
+  // The page buttons, left to right. A fixed array, not a vector: GCC 12 at
+  // -O3 warns falsely of a use after free where a vector built from a brace
+  // list is inlined here.
+  std::array<QPushButton*, 5> PageButtons() const {
     return {main->Btn_Preset(), main->Btn_SongSet(), main->Btn_Switch(), main->Btn_Global(), main->Btn_Option()};
   }
   bool IsPageButton(const QWidget* w) const {
-    const std::vector<QPushButton*> buttons = PageButtons();
+    const std::array<QPushButton*, 5> buttons = PageButtons();
     return std::find(buttons.begin(), buttons.end(), w) != buttons.end();
   }
 
