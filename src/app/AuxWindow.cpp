@@ -4,6 +4,7 @@
 #include <QKeyEvent>
 
 #include "form/FormControls.h"
+#include "form/WindowFocus.h"
 
 AuxWindow::AuxWindow(const char* name, const QString& title) : QWidget(nullptr) {
   setObjectName(QString::fromLatin1(name));
@@ -13,6 +14,7 @@ AuxWindow::AuxWindow(const char* name, const QString& title) : QWidget(nullptr) 
   setWindowTitle(title);
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
   PaintDarkBackground(this);
+  KeepFocusPastControlsTakenAway(this);
 }
 
 void AuxWindow::closeEvent(QCloseEvent* event) {
@@ -28,4 +30,8 @@ void AuxWindow::keyPressEvent(QKeyEvent* event) {
     return;
   }
   QWidget::keyPressEvent(event);
+}
+
+bool AuxWindow::focusNextPrevChild(bool next) {
+  return FocusPastControlTakenAway(this) || QWidget::focusNextPrevChild(next);
 }

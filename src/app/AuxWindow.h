@@ -17,6 +17,9 @@ class AuxWindow : public QWidget {
   AuxWindow(const char* name, const QString& title);
   void closeEvent(QCloseEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
+  // A control disabled while it holds the focus passes it on, as in the main
+  // window (form/WindowFocus.h).
+  bool focusNextPrevChild(bool next) override;
 
  private:
   bool closing_ = false;

@@ -123,6 +123,8 @@ MainWindow::MainWindow() : QWidget(nullptr) {
   // data window closed, back from another program) acts where the user left
   // the focus, or nowhere.
   KeepFocusThroughActivation(this);
+  // A control taken from under the keys hands them on, or to no control.
+  KeepFocusPastControlsTakenAway(this);
 }
 
 MainWindow::~MainWindow() = default;
@@ -372,14 +374,8 @@ void MainWindow::ShowPage(int row) {
 
 bool MainWindow::focusNextPrevChild(bool next) {
   // Qt asks for the next control also when the one with the focus is hidden
-  // or disabled (a page left, a button locked for a transfer): a key meant
-  // for the control taken away would then act on one the user never chose.
-  QWidget* focus = focusWidget();
-  if (focus != nullptr && focus != this && (!focus->isVisibleTo(this) || !focus->isEnabled())) {
-    FocusNoControl(this);
-    return true;
-  }
-  return QWidget::focusNextPrevChild(next);
+  // (a page left) or disabled (a port menu locked on its port).
+  return FocusPastControlTakenAway(this) || QWidget::focusNextPrevChild(next);
 }
 
 void MainWindow::Btn_Preset_Action() {

@@ -89,7 +89,8 @@ class MainWindow : public QWidget {
   // Closing the main window ends the program, whatever other window is open;
   // first it asks before a running job is cut short or edits are lost.
   void closeEvent(QCloseEvent* event) override;
-  // A control hidden or disabled while it holds the focus gives it up.
+  // A control hidden while it holds the focus gives it to no control; one
+  // disabled passes it on (form/WindowFocus.h).
   bool focusNextPrevChild(bool next) override;
 
  private:

@@ -127,9 +127,10 @@ class Page_Connect : public QWidget {
 
   // ---- Lock around a transfer.
   // Saves the ten buttons' states and disables them, the area boxes and the
-  // page buttons. A second call before EnabledRecall does nothing. Where the
-  // focus lay on the running job's own button, the step that ends the job
-  // gives it back (see the timer handlers).
+  // page buttons. A second call before EnabledRecall does nothing. The focus
+  // on any of them goes to no control, not on to the next control; where it
+  // lay on the running job's own button, the step that ends the job gives it
+  // back (see the timer handlers).
   void EnabledStore();
   // Gives the buttons their saved states back and derives the rest.
   void EnabledRecall();

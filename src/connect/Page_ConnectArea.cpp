@@ -5,6 +5,9 @@
 #include <QPushButton>
 #include <QSignalBlocker>
 
+#include <algorithm>
+#include <vector>
+
 #include "app/MainWindow.h"
 #include "connect/DumpArea.h"
 #include "connect/Page_Connect.h"
@@ -82,18 +85,24 @@ void Page_Connect::EnabledStore() {
   if (locked_) return;
   // The focus the lock takes away, where the user put it on the job's button
   // (by Tab or a click) to start the job.
+  QWidget* focus = FocusedControl(window());
   QPushButton* own = JobButton();
-  focusBack_ = own != nullptr && FocusedControl(window()) == own ? own : nullptr;
+  focusBack_ = own != nullptr && focus == own ? own : nullptr;
   const auto buttons = LockedButtons(*this);
   for (std::size_t i = 0; i < buttons.size(); ++i) ControlEnabled[i] = buttons[i]->isEnabled();
-  for (QPushButton* b : buttons) b->setEnabled(false);
-  CB_Area1->setEnabled(false);
-  CB_Area2->setEnabled(false);
-  CB_Area3->setEnabled(false);
   MainWindow* main = MainWindow::Main();
-  for (QPushButton* b : {main->Btn_Preset(), main->Btn_SongSet(), main->Btn_Switch(), main->Btn_Global(),
-                         main->Btn_Option()})
-    b->setEnabled(false);
+  std::vector<QWidget*> locked(buttons.begin(), buttons.end());
+  locked.insert(locked.end(), {CB_Area1, CB_Area2, CB_Area3, main->Btn_Preset(), main->Btn_SongSet(),
+                               main->Btn_Switch(), main->Btn_Global(), main->Btn_Option()});
+  // The keys rest on no control while the job runs: passed on from a control
+  // locked here, they would land on one the user never chose, and a press of
+  // space meant for the button just used would act on it. The job's end
+  // gives them back to its button.
+  const auto holds = [focus](const QWidget* control) {
+    return focus != nullptr && (focus == control || control->isAncestorOf(focus));
+  };
+  if (std::any_of(locked.begin(), locked.end(), holds)) FocusNoControl(window());
+  for (QWidget* control : locked) control->setEnabled(false);
   locked_ = true;
   everStored_ = true;
 }

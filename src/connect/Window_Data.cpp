@@ -170,11 +170,13 @@ void Window_Data::Btn_OK_Action() {
     cb_Area1_->setCurrentIndex(0);
   }
   FillAddressRows(0);
-  btn_OK_->setEnabled(false);
-  textField1_->setEnabled(false);
+  // The viewer first: the focus that the access step's controls give up as
+  // they lock goes on to AREA, where the user goes next.
   btn_Show_->setEnabled(true);
   cb_Area1_->setEnabled(true);
   cb_Area2_->setEnabled(true);
+  btn_OK_->setEnabled(false);
+  textField1_->setEnabled(false);
   QLabel* counter = MainWindow::Main()->LabelS();
   counter->setVisible(true);
   counter->setText(QStringLiteral("0000 / 0000"));

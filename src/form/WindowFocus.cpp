@@ -1,9 +1,16 @@
 #include "form/WindowFocus.h"
 
+#include <QApplication>
 #include <QEvent>
+#include <QPointer>
 #include <QWidget>
 
+#include "form/ScreenFit.h"
+
 namespace {
+
+// Marks a window that keeps the rule of the controls taken away.
+const char* const kFocusPassesOn = "focusPassesOn";
 
 // One filter for every window kept; it sees the activation before Qt looks
 // for the control to focus.
@@ -21,6 +28,106 @@ class ActivationFocus : public QObject {
     if (FocusedControl(window) == nullptr) FocusNoControl(window);
     return false;
   }
+};
+
+// Whether the user's last doing was a key or a click. The program disables
+// a control in the handler of what the user did, so this tells how the
+// choice that took the control away was made.
+class LastInput : public QObject {
+ public:
+  static LastInput* Instance() {
+    static LastInput filter;
+    // Once for each application object (tests make one after another).
+    if (filter.app_ != qApp) {
+      filter.app_ = qApp;
+      qApp->installEventFilter(&filter);
+    }
+    return &filter;
+  }
+  bool ByKey() const { return byKey_; }
+
+ protected:
+  bool eventFilter(QObject*, QEvent* event) override {
+    switch (event->type()) {
+      case QEvent::KeyPress:
+      case QEvent::KeyRelease:
+        byKey_ = true;
+        break;
+      case QEvent::MouseButtonPress:
+      case QEvent::MouseButtonRelease:
+      case QEvent::MouseButtonDblClick:
+        byKey_ = false;
+        break;
+      default:
+        break;
+    }
+    return false;
+  }
+
+ private:
+  QPointer<QCoreApplication> app_;
+  bool byKey_ = false;
+};
+
+// The control Tab moves the focus to from `from`: the next in the window's
+// Tab order that is shown and enabled and takes the focus from Tab. A combo
+// box's line edit hands the focus to its box, which comes before it.
+QWidget* NextControl(QWidget* window, QWidget* from) {
+  for (QWidget* w = from->nextInFocusChain(); w != nullptr && w != from; w = w->nextInFocusChain()) {
+    QWidget* proxy = w->focusProxy();
+    if (w == window || (proxy != nullptr && proxy->isAncestorOf(w))) continue;
+    const QWidget* taker = proxy != nullptr ? proxy : w;
+    if ((taker->focusPolicy() & Qt::TabFocus) == Qt::TabFocus && taker->isEnabled() && w->isEnabled() &&
+        w->window() == window && w->isVisibleTo(window))
+      return w;
+  }
+  return nullptr;
+}
+
+// Passes the focus on from a control that the program has just disabled,
+// once Qt is done disabling it (it tells the control last). Until then the
+// window holds the focus itself: the view of a scrolling form would bring
+// into view whatever control had it as Qt asked for the next one.
+class FocusPasser : public QObject {
+ public:
+  static FocusPasser* Instance() {
+    static FocusPasser filter;
+    return &filter;
+  }
+
+  void After(QWidget* control) {
+    if (control_ != nullptr) control_->removeEventFilter(this);
+    control_ = control;
+    control->installEventFilter(this);
+  }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (watched != control_ || event->type() != QEvent::EnabledChange) return false;
+    watched->removeEventFilter(this);
+    QWidget* control = control_;
+    control_ = nullptr;
+    if (!control->isEnabled()) PassOn(control);
+    return false;
+  }
+
+ private:
+  static void PassOn(QWidget* control) {
+    QWidget* window = control->window();
+    // Where something has put the focus elsewhere meanwhile, it stays there.
+    if (FocusedControl(window) != nullptr) return;
+    QWidget* next = NextControl(window, control);
+    if (next == nullptr) return;
+    // The ring shows wherever the program moved the focus; it also comes
+    // back with the window's activation and with the page shown again.
+    window->setAttribute(Qt::WA_KeyboardFocusChange);
+    if (LastInput::Instance()->ByKey())
+      next->setFocus(Qt::OtherFocusReason);
+    else
+      GiveFocusBack(next);
+  }
+
+  QPointer<QWidget> control_;
 };
 
 }  // namespace
@@ -43,4 +150,25 @@ QWidget* FocusedControl(const QWidget* window) {
   // is gone from sight or disabled.
   if (focus == nullptr || focus == window || !focus->isVisibleTo(window) || !focus->isEnabled()) return nullptr;
   return focus;
+}
+
+void KeepFocusPastControlsTakenAway(QWidget* window) {
+  window->setProperty(kFocusPassesOn, true);
+  // From before the user's first key or click.
+  LastInput::Instance();
+}
+
+bool FocusPastControlTakenAway(QWidget* window) {
+  Q_ASSERT_X(window->property(kFocusPassesOn).toBool(), "FocusPastControlTakenAway",
+             "the window does not keep the rule (KeepFocusPastControlsTakenAway)");
+  QWidget* focus = window->focusWidget();
+  if (focus == nullptr || focus == window) return false;
+  if (!focus->isVisibleTo(window)) {
+    FocusNoControl(window);
+    return true;
+  }
+  if (focus->isEnabled()) return false;
+  FocusNoControl(window);
+  FocusPasser::Instance()->After(focus);
+  return true;
 }

@@ -1,5 +1,6 @@
 #pragma once
-// Where the keys of a window go when the user has put them on no control.
+// Where the keys of a window go when the user has put them on no control,
+// and where they go when the program takes away the control they were on.
 //
 // Qt gives a window that becomes active (at its first showing, after a
 // question box or another window closes, back from another program) the
@@ -23,3 +24,31 @@ void FocusNoControl(QWidget* window);
 // The control of `window` that holds the keyboard focus within it, nullptr
 // for none (the window holding it itself).
 QWidget* FocusedControl(const QWidget* window);
+
+// Where the focus goes when the program hides or disables the control that
+// holds it. Qt then asks the window for the next control, as for a Tab, and
+// would hand it on with no ring to show where it went, or, with none to take
+// it, leave it to the window's next activation.
+// - A control hidden (a page left by a click on another page's button): to
+//   no control. A key meant for the control gone would act on one nobody
+//   chose, out of sight.
+// - A control disabled (a port menu that locks on the port chosen): on to
+//   the next control of the window's Tab order that can take it, as Tab
+//   would, showing its ring whether the choice was made by a key or a click:
+//   a key must never act on a control whose focus the user cannot see. After
+//   a key, a form that scrolls brings that control into view as Tab does;
+//   after a click it stays where the user put it, under the pointer, until a
+//   key acts on the control (GiveFocusBack). With no control to take it, to
+//   no control.
+// Code that must leave the focus on no control as it disables controls (the
+// lock around a transfer) takes it there first.
+//
+// From now on `window` keeps this rule. Qt asks the window through its
+// focusNextPrevChild, which must let FocusPastControlTakenAway answer first:
+//   bool focusNextPrevChild(bool next) override {
+//     return FocusPastControlTakenAway(this) || QWidget::focusNextPrevChild(next);
+//   }
+void KeepFocusPastControlsTakenAway(QWidget* window);
+// True where the control of `window` with the focus is hidden or disabled:
+// the focus has then gone where the rule above says.
+bool FocusPastControlTakenAway(QWidget* window);

@@ -364,18 +364,23 @@ TEST_F(PageFocus, AfterSaveOrOpenASwitchAndASpaceOpenNoDialog) {
 }
 
 // Qt hands the focus of a control taken away to the next control in the
-// chain, where a key the user meant for the one taken away would act; and
-// where that happens while another window is active, it gives the focus to
-// the first control of the page once the window is active again.
-TEST_F(PageFocus, AControlDisabledOrHiddenWithTheFocusGivesItUp) {
+// chain, with no ring, and where that happens while another window is
+// active, to the first control of the page once the window is active again.
+// A control hidden gives the focus to no control: a key the user meant for
+// it must not act on another, nor out of sight. One disabled passes it on as
+// Tab would, to the next control that can take it, showing its ring: the
+// user sees where the next key goes. (A frame disabled around it, which no
+// page does, takes it from every control.)
+TEST_F(PageFocus, AControlHiddenWithTheFocusGivesItUpAndOneDisabledPassesItOn) {
   const struct {
     const char* what;
     void (*takeAway)(QWidget*);
+    bool passesOn;
   } cases[] = {
-      {"disabled", [](QWidget* w) { w->setEnabled(false); }},
-      {"hidden", [](QWidget* w) { w->hide(); }},
-      {"frame disabled", [](QWidget* w) { w->parentWidget()->setEnabled(false); }},
-      {"frame hidden", [](QWidget* w) { w->parentWidget()->hide(); }},
+      {"disabled", [](QWidget* w) { w->setEnabled(false); }, true},
+      {"hidden", [](QWidget* w) { w->hide(); }, false},
+      {"frame disabled", [](QWidget* w) { w->parentWidget()->setEnabled(false); }, false},
+      {"frame hidden", [](QWidget* w) { w->parentWidget()->hide(); }, false},
   };
   for (const bool away : {false, true}) {
     for (const auto& c : cases) {
@@ -395,6 +400,14 @@ TEST_F(PageFocus, AControlDisabledOrHiddenWithTheFocusGivesItUp) {
       if (away) {
         main->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(main));
+      }
+      if (c.passesOn) {
+        // DUMP and its area boxes wait for a connection: DETAILS is next.
+        ASSERT_FALSE(connect->Btn_Dump->isEnabled());
+        ASSERT_FALSE(connect->CB_Area1->isEnabled());
+        EXPECT_TRUE(Holds(connect->Btn_Show));
+        EXPECT_TRUE(RingShows(connect->Btn_Show));
+        continue;
       }
       EXPECT_TRUE(NoControlHolds(main));
       KeyStroke(Qt::Key_Space);

@@ -1,22 +1,29 @@
 // SEARCH, the MIDI IN / MIDI OUT menus and the MIDI SPEED slider, driven
-// through the real controls.
+// through the real controls, and where the focus goes as a menu locks.
 
 #include <QComboBox>
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSlider>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 
 #include "connect/Page_Connect.h"
+#include "form/ScreenFit.h"
 #include "link/MidiPorts.h"
 #include "support/AppFixture.h"
 #include "support/ComboActions.h"
 #include "support/DeviceListKit.h"
+#include "support/KeyboardFocus.h"
+#include "support/PageJobs.h"
 #include "support/ScriptedPrompts.h"
 #include "support/SimulatedUnitKit.h"
 
@@ -289,6 +296,12 @@ class UnitPorts : public PortsFixture {
     unitKit = kit.get();
     return kit;
   }
+  // A desktop gives the window back the keys once a list it opened is gone;
+  // the offscreen platform leaves them with the list.
+  bool BackFromList() {
+    main->windowHandle()->requestActivate();
+    return QTest::qWaitFor([this] { return QGuiApplication::focusWindow() == main->windowHandle(); });
+  }
   SimulatedUnitKit* unitKit = nullptr;
 };
 
@@ -304,6 +317,150 @@ TEST_F(UnitPorts, SearchClosesTheStreamsOfTheLastTransfer) {
   EXPECT_LT(Module1.MIDIInput->Poll(), 0);
   EXPECT_LT(Module1.MIDIOutput->WriteSysEx({0xF0, 0x00, 0x5E, 0x13, 0x01, 0xF7}), 0);
   EXPECT_EQ(unitKit->Unit().IdentityRequests, 0);
+}
+
+// The ports chosen and the unit reached by keys alone. Each menu, as it
+// locks on the port chosen, passes the focus on to the next control of the
+// page that can take it, with its ring, so that the next key acts where the
+// user sees it: MIDI IN to MIDI OUT, and either one, with the other locked
+// already, to SEARCH, from which Tab reaches CONNECT. Either menu first, a
+// port chosen by Down on the closed menu or from its open list, CONNECT
+// pressed by space or Return.
+TEST_F(UnitPorts, KeysAloneChooseBothPortsAndConnect) {
+  const struct {
+    const char* what;
+    const char* first;       // the menu chosen first
+    const char* second;
+    bool fromList;           // Alt+Down, Down, Return; else Down
+    const char* afterFirst;  // where the first choice passes the focus
+    ButtonKey press;
+  } cases[] = {
+      {"MIDI IN first, by Down", "PMenu_MidiIn", "PMenu_MidiOut", false, "PMenu_MidiOut", kSpace},
+      {"MIDI OUT first, from the lists", "PMenu_MidiOut", "PMenu_MidiIn", true, "Btn_Search", kReturn},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    TearDown();
+    SetUp();
+    ASSERT_TRUE(ShowActive());
+    ASSERT_TRUE(TabTo(page->Btn_Search));
+    KeyStroke(Qt::Key_Space);
+    ASSERT_EQ(unitKit->ReInitialized, 1);
+    for (const auto& [name, then] : {std::pair{c.first, c.afterFirst}, std::pair{c.second, "Btn_Search"}}) {
+      SCOPED_TRACE(name);
+      auto* menu = page->Control<QComboBox>(QString::fromLatin1(name));
+      ASSERT_TRUE(TabTo(menu));
+      if (c.fromList) {
+        KeyStroke(Qt::Key_Down, Qt::AltModifier);
+        ASSERT_TRUE(ListShown(menu));
+        KeyStroke(Qt::Key_Down);
+        KeyStroke(Qt::Key_Return);
+        ASSERT_TRUE(BackFromList());
+      } else {
+        KeyStroke(Qt::Key_Down);
+      }
+      EXPECT_EQ(menu->currentIndex(), 0);
+      EXPECT_FALSE(menu->isEnabled());
+      QWidget* next = page->Control<QWidget>(QString::fromLatin1(then));
+      EXPECT_TRUE(Holds(next));
+      EXPECT_TRUE(RingShows(next));
+    }
+    EXPECT_EQ(Module1.IdMidiIn, 0);
+    EXPECT_EQ(Module1.IdMidiOut, 1);
+    KeyStroke(Qt::Key_Tab);
+    ASSERT_TRUE(Holds(page->Btn_Connect));
+    EXPECT_TRUE(RingShows(page->Btn_Connect));
+    KeyStroke(c.press.key, c.press.modifiers);
+    ASSERT_TRUE(page->Locked());
+    EXPECT_TRUE(NoControlHolds(main));
+    ASSERT_TRUE(RunPageJob(*page));
+    EXPECT_TRUE(main->Label_Connect()->text().endsWith(QStringLiteral(" is connected ...")))
+        << main->Label_Connect()->text().toStdString();
+    EXPECT_EQ(unitKit->Unit().IdentityRequests, 1);
+    EXPECT_TRUE(Holds(page->Btn_Connect));
+  }
+}
+
+// A port chosen by a click in the menu's list passes the focus on as well,
+// and the ring shows although no key has been used yet: the keys go there
+// next, and the user sees where.
+TEST_F(UnitPorts, APortChosenWithTheMouseAlsoPassesTheFocusOnWithItsRing) {
+  ASSERT_TRUE(ShowActive());
+  ASSERT_FALSE(main->testAttribute(Qt::WA_KeyboardFocusChange));
+  const struct {
+    QComboBox* menu;
+    QWidget* next;
+  } picks[] = {{page->PMenu_MidiIn, page->PMenu_MidiOut}, {page->PMenu_MidiOut, page->Btn_Search}};
+  for (const auto& p : picks) {
+    SCOPED_TRACE(p.menu->objectName().toStdString());
+    OpenList(p.menu, ListOpening::ArrowClick);
+    ASSERT_TRUE(ListShown(p.menu));
+    ClickListRow(p.menu, 0);
+    EXPECT_FALSE(ListShown(p.menu));
+    ASSERT_TRUE(BackFromList());
+    EXPECT_FALSE(p.menu->isEnabled());
+    EXPECT_TRUE(Holds(p.next));
+    EXPECT_TRUE(RingShows(p.next));
+  }
+  KeyStroke(Qt::Key_Tab);
+  ASSERT_TRUE(Holds(page->Btn_Connect));
+  KeyStroke(Qt::Key_Space);
+  ASSERT_TRUE(RunPageJob(*page));
+  EXPECT_TRUE(main->Label_Connect()->text().endsWith(QStringLiteral(" is connected ...")));
+}
+
+// On a screen narrower than the page (a portrait screen scaled to 150 %)
+// SEARCH lies partly beyond the view's right edge while MIDI OUT is in view.
+// MIDI OUT chosen by a key passes the focus to SEARCH and brings it into
+// view, as Tab would; chosen by a click, the page stays under the pointer
+// until a key acts on the focused control.
+TEST_F(UnitPorts, OnASmallScreenOnlyAPortChosenByAKeyBringsTheNextControlIntoView) {
+  struct KeptRoom {
+    QSize size = AvailableScreenSize(nullptr);
+    ~KeptRoom() { SetAvailableScreenSize(size); }
+  } kept;
+  for (const bool byKey : {true, false}) {
+    SCOPED_TRACE(byKey ? "by Down" : "by a click");
+    TearDown();
+    SetAvailableScreenSize(QSize(533, 853));
+    SetUp();
+    ASSERT_TRUE(ShowActive());
+    auto* view = main->findChild<QScrollArea*>();
+    ASSERT_NE(view, nullptr);
+    const auto inView = [view](QWidget* w) {
+      return view->viewport()->rect().contains(QRect(w->mapTo(view->viewport(), QPoint(0, 0)), w->size()));
+    };
+    QScrollBar* across = view->horizontalScrollBar();
+    Choose(page->PMenu_MidiIn, 0);
+    ASSERT_EQ(across->value(), 0);
+    ASSERT_TRUE(inView(page->PMenu_MidiOut));
+    ASSERT_FALSE(inView(page->Btn_Search));
+    if (byKey) {
+      ASSERT_TRUE(TabTo(page->PMenu_MidiOut));
+      across->setValue(0);
+      KeyStroke(Qt::Key_Down);
+    } else {
+      OpenList(page->PMenu_MidiOut, ListOpening::ArrowClick);
+      ASSERT_TRUE(ListShown(page->PMenu_MidiOut));
+      ClickListRow(page->PMenu_MidiOut, 0);
+      ASSERT_TRUE(BackFromList());
+    }
+    QCoreApplication::processEvents();
+    ASSERT_FALSE(page->PMenu_MidiOut->isEnabled());
+    EXPECT_TRUE(Holds(page->Btn_Search));
+    EXPECT_TRUE(RingShows(page->Btn_Search));
+    if (byKey) {
+      EXPECT_TRUE(inView(page->Btn_Search));
+      continue;
+    }
+    EXPECT_EQ(across->value(), 0);
+    KeyStroke(Qt::Key_Shift);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(across->value(), 0);
+    KeyStroke(Qt::Key_Tab);
+    EXPECT_TRUE(Holds(page->Btn_Connect));
+    EXPECT_TRUE(inView(page->Btn_Connect));
+  }
 }
 
 TEST_F(PortsFixture, SliderSetsTheTimerPeriod) {

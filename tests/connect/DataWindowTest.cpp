@@ -24,6 +24,7 @@
 #include "support/AccessCodeSettings.h"
 #include "support/AppFixture.h"
 #include "support/ComboActions.h"
+#include "support/KeyboardFocus.h"
 #include "support/MemoryImages.h"
 #include "support/PageGestures.h"
 
@@ -355,6 +356,36 @@ TEST_F(DataWindow, ReturnInPasswordRunsTheAccessStep) {
     EXPECT_EQ(w->CB_Area1()->currentText(), "Preset");
     EXPECT_EQ(w->Lb_Data()->text(), Listed(0, 128));
     EXPECT_EQ(shows.count(), 0);
+    delete w;
+  }
+}
+
+// The access step's controls lock as the entry opens the viewer, and the
+// focus they held passes on to AREA, with its ring, as Tab would: Return in
+// PASSWORD or space on the access step's Show leaves the keys where the user
+// goes next.
+TEST_F(DataWindow, TheAccessStepPassesTheFocusOnToArea) {
+  for (const bool onButton : {false, true}) {
+    SCOPED_TRACE(onButton ? "space on Show" : "Return in PASSWORD");
+    Window_Data* w = Open();
+    ASSERT_NE(w, nullptr);
+    w->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+    ASSERT_TRUE(TabTo(w->TextField1()));
+    QTest::keyClicks(w->TextField1(), code);
+    if (onButton) {
+      KeyStroke(Qt::Key_Tab);
+      ASSERT_TRUE(Holds(w->Btn_OK()));
+      KeyStroke(Qt::Key_Space);
+    } else {
+      KeyStroke(Qt::Key_Return);
+    }
+    ASSERT_FALSE(w->Btn_OK()->isEnabled());
+    ASSERT_FALSE(w->TextField1()->isEnabled());
+    EXPECT_TRUE(Holds(w->CB_Area1()));
+    EXPECT_TRUE(RingShows(w->CB_Area1()));
+    KeyStroke(Qt::Key_Down);
+    EXPECT_EQ(w->CB_Area1()->currentText(), "Song");
     delete w;
   }
 }

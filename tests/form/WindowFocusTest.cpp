@@ -1,0 +1,89 @@
+// Where the focus goes as the program takes away the control that holds it,
+// in a window of the form kit's own.
+
+#include <QApplication>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "form/FormKit.h"
+#include "form/WindowFocus.h"
+#include "support/KeyboardFocus.h"
+
+namespace {
+
+// A window that keeps the rule, as the program's windows do.
+class KeptWindow : public QWidget {
+ public:
+  KeptWindow() { KeepFocusPastControlsTakenAway(this); }
+
+ protected:
+  bool focusNextPrevChild(bool next) override {
+    return FocusPastControlTakenAway(this) || QWidget::focusNextPrevChild(next);
+  }
+};
+
+// In Tab order, that of the rows.
+const FormRow kForm[] = {
+    {"A", FormKind::Button, nullptr, {10, 10, 80, 24}, "A"},
+    {"B", FormKind::Button, nullptr, {100, 10, 80, 24}, "B"},
+    {"C", FormKind::Button, nullptr, {190, 10, 80, 24}, "C"},
+    {"Box", FormKind::ComboBox, nullptr, {10, 50, 120, 22}},
+    {"Caption", FormKind::Label, nullptr, {140, 50, 80, 22}, "caption"},
+    {"Slider", FormKind::Slider, nullptr, {10, 90, 150, 24}},
+    {"Last", FormKind::Button, nullptr, {190, 90, 80, 24}, "LAST"},
+};
+
+// A control disabled under the focus passes it on to the next control of
+// the Tab order that can take it, past controls disabled, hidden or never
+// focused, round from the last to the first, showing its ring though no key
+// was used; with none to take it, and for a control hidden, the window
+// keeps the focus itself.
+TEST(WindowFocus, AControlDisabledPassesTheFocusOnAsTabWouldAndOneHiddenToNoControl) {
+  const struct {
+    const char* what;
+    const char* from;
+    std::vector<const char*> disabled;  // before
+    std::vector<const char*> hidden;    // before
+    bool hide;                          // else disable `from`
+    const char* to;                     // nullptr: no control
+  } cases[] = {
+      {"the next control", "A", {}, {}, false, "B"},
+      {"past a disabled and a hidden control to a box", "A", {"B"}, {"C"}, false, "Box"},
+      {"past a caption", "Box", {}, {}, false, "Slider"},
+      {"round from the last to the first", "Last", {}, {}, false, "A"},
+      {"none left to take it", "B", {"A", "C", "Box", "Slider", "Last"}, {}, false, nullptr},
+      {"hidden", "A", {}, {}, true, nullptr},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    KeptWindow window;
+    window.resize(300, 140);
+    BuildForm(&window, kForm);
+    const auto get = [&window](const char* name) { return window.findChild<QWidget*>(QString::fromLatin1(name)); };
+    window.show();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    QWidget* from = get(c.from);
+    from->setFocus(Qt::OtherFocusReason);
+    for (const char* name : c.disabled) get(name)->setEnabled(false);
+    for (const char* name : c.hidden) get(name)->hide();
+    ASSERT_TRUE(Holds(from));
+    ASSERT_FALSE(window.testAttribute(Qt::WA_KeyboardFocusChange));
+    if (c.hide)
+      from->hide();
+    else
+      from->setEnabled(false);
+    if (c.to == nullptr) {
+      EXPECT_TRUE(NoControlHolds(&window));
+      continue;
+    }
+    EXPECT_TRUE(Holds(get(c.to)));
+    EXPECT_TRUE(RingShows(get(c.to)));
+  }
+}
+
+}  // namespace
