@@ -23,6 +23,7 @@
 #include "support/ComboActions.h"
 #include "support/DeviceListKit.h"
 #include "support/KeyboardFocus.h"
+#include "support/PageGestures.h"
 #include "support/PageJobs.h"
 #include "support/ScriptedPrompts.h"
 #include "support/SimulatedUnitKit.h"
@@ -378,6 +379,31 @@ TEST_F(UnitPorts, KeysAloneChooseBothPortsAndConnect) {
         << main->Label_Connect()->text().toStdString();
     EXPECT_EQ(unitKit->Unit().IdentityRequests, 1);
     EXPECT_TRUE(Holds(page->Btn_Connect));
+  }
+}
+
+// Down held on MIDI IN chooses its port and passes the focus to MIDI OUT
+// once: the repeats of the key, marked or not, never choose MIDI OUT's port,
+// which the user has not reached yet; a fresh Down there does.
+TEST_F(UnitPorts, ADownHeldOnMidiInChoosesNoPortOfMidiOut) {
+  for (auto repeats : {KeyRepeats, UnmarkedKeyRepeats}) {
+    SCOPED_TRACE(repeats == KeyRepeats ? "marked" : "unmarked");
+    TearDown();
+    SetUp();
+    ASSERT_TRUE(ShowActive());
+    ASSERT_TRUE(TabTo(page->Btn_Search));
+    KeyStroke(Qt::Key_Space);
+    ASSERT_TRUE(TabTo(page->PMenu_MidiIn));
+    KeyDown(Qt::Key_Down);
+    repeats(Qt::Key_Down, 5, {});
+    KeyUp(Qt::Key_Down);
+    EXPECT_EQ(page->PMenu_MidiIn->currentIndex(), 0);
+    EXPECT_TRUE(Holds(page->PMenu_MidiOut));
+    EXPECT_EQ(page->PMenu_MidiOut->currentIndex(), -1);
+    EXPECT_FALSE(page->Btn_Connect->isEnabled());
+    KeyStroke(Qt::Key_Down);
+    EXPECT_EQ(page->PMenu_MidiOut->currentIndex(), 0);
+    EXPECT_TRUE(page->Btn_Connect->isEnabled());
   }
 }
 
