@@ -33,6 +33,18 @@ QObject* ReceiverOf(QWindow* window) {
   return window->focusObject();
 }
 
+// The control whose keys `receiver` takes. A completer's list (the save
+// dialog's file name offers the files it matches) takes the keys of the
+// field it completes while it is open, hands them on to the field and names
+// it as its focus proxy: a key held in the field goes on typing there
+// whether the list opens or closes meanwhile.
+QObject* KeysOf(QObject* receiver) {
+  if (receiver == nullptr || !receiver->isWidgetType()) return receiver;
+  auto* w = static_cast<QWidget*>(receiver);
+  while (w->focusProxy() != nullptr) w = w->focusProxy();
+  return w;
+}
+
 bool IsButton(const QObject* receiver) { return qobject_cast<const QAbstractButton*>(receiver) != nullptr; }
 
 // The rule of HeldKeys.h. It judges each key event where the window system
@@ -79,6 +91,14 @@ class KeyGate : public QObject {
       case QEvent::KeyRelease:
         if (!watched->isWindowType() || !event->spontaneous()) return false;
         return Judge(static_cast<QWindow*>(watched), static_cast<QKeyEvent*>(event));
+      case QEvent::MouseButtonPress:
+      case QEvent::MouseButtonDblClick:
+        // A click is no repeat's press either, and the release came first:
+        // it reaches its button here, where the window system hands the
+        // click to a window, before the window gives the focus to the
+        // control clicked and so lets the button up unpressed.
+        if (!held_ || !watched->isWindowType() || !event->spontaneous()) return false;
+        return SettleBefore(event);
       default:
         return false;
     }
@@ -111,13 +131,8 @@ class KeyGate : public QObject {
         // The release held back was a repeat's: the button never sees it.
         held_.reset();
         wait_.stop();
-      } else {
-        const int era = era_;
-        Settle();
-        // What the release pressed changed the active window (a question
-        // opened and was answered): this key was meant for a window that is
-        // gone.
-        if (era != era_) return Keep(key);
+      } else if (SettleBefore(key)) {
+        return true;
       }
     }
 
@@ -132,7 +147,7 @@ class KeyGate : public QObject {
 
     QObject* receiver = ReceiverOf(window);
     if (press && !repeat) {
-      downIn_.insert(key->key(), receiver);
+      downIn_.insert(key->key(), KeysOf(receiver));
       return false;
     }
     const auto down = downIn_.constFind(key->key());
@@ -140,7 +155,7 @@ class KeyGate : public QObject {
     const bool buttonKey = PressesButtons(key->key()) && IsButton(receiver);
     if (repeat) {
       if (MovesFocus(key->key())) return false;
-      if (down.value() != receiver || buttonKey) return Keep(key);
+      if (down.value() != KeysOf(receiver) || buttonKey) return Keep(key);
       return false;
     }
     // A release that Qt left unmarked: the key coming up, or a repeat's
@@ -159,6 +174,19 @@ class KeyGate : public QObject {
       return Keep(key);
     }
     return false;
+  }
+
+  // Delivers the release held back before `event`, a key or a click that
+  // tells it from a repeat's. True where `event` is then kept: what the
+  // release pressed changed the active window (a question opened and was
+  // answered), and `event` was meant for a window that is gone, where Qt
+  // would have let it reach nothing while the question stood.
+  bool SettleBefore(QEvent* event) {
+    const int era = era_;
+    Settle();
+    if (era == era_) return false;
+    event->accept();
+    return true;
   }
 
   static bool Keep(QKeyEvent* key) {
@@ -186,7 +214,7 @@ class KeyGate : public QObject {
   };
 
   // Each key the user pressed in the active window, with the control it
-  // went down in; a key not here went down elsewhere.
+  // went down in (KeysOf); a key not here went down elsewhere.
   QHash<int, QPointer<QObject>> downIn_;
   int upKey_ = 0;
   quint64 upStamp_ = 0;

@@ -11,7 +11,8 @@
 //
 // So, for the keys the window system delivers:
 // - a key acts only where it went down: its repeats reach the control it
-//   went down in and nothing else (a box the press opened, a control the
+//   went down in (or the completer's list that opens over a field and takes
+//   its keys for it) and nothing else (a box the press opened, a control the
 //   program or a window's activation focused meanwhile); Tab and Backtab
 //   move the focus, and their repeats go on with it;
 // - a key that went down outside the program, or before a window of the
@@ -20,8 +21,9 @@
 // - space, Return, keypad Enter and Select held on a button press it once,
 //   as the key finally comes up: the button gets none of the repeats, and an
 //   unmarked release reaches it only once it is known to be no repeat's (the
-//   next key event is no press of the same key with its time stamp, or
-//   SettleHeldKeys runs, as a moment without keys does).
+//   next key event is no press of the same key with its time stamp, a mouse
+//   button goes down, or SettleHeldKeys runs, as a moment without keys
+//   does).
 // Holding an arrow in a box still steps it, and typing in a field still
 // repeats the character, as a held key does in any box. Keys that the
 // program sends itself are never held back.

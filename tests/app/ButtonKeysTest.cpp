@@ -3,6 +3,7 @@
 // once however long the key is held.
 
 #include <QApplication>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
@@ -136,9 +137,10 @@ TEST_F(ButtonKeys, AHeldKeyPressesAButtonOnceAsItFinallyComesUp) {
 }
 
 // A quick double tap is two presses. A release that a button waits on to
-// tell it from a repeat's reaches it before the next key, or after a moment
-// without keys.
-TEST_F(ButtonKeys, ADoubleTapPressesTwiceAndAReleaseWaitsNoLongerThanTheNextKey) {
+// tell it from a repeat's reaches it before the next key or click, or after
+// a moment without keys: a click at once elsewhere takes the focus only
+// after the button has clicked.
+TEST_F(ButtonKeys, ADoubleTapPressesTwiceAndAReleaseWaitsNoLongerThanTheNextKeyOrClick) {
   QTest::mouseClick(main->Btn_Switch(), Qt::LeftButton);
   auto* nextPage = main->Page_Switch1()->Control<QPushButton>(QStringLiteral("Btn_Inc"));
   ASSERT_NE(nextPage, nullptr);
@@ -161,6 +163,16 @@ TEST_F(ButtonKeys, ADoubleTapPressesTwiceAndAReleaseWaitsNoLongerThanTheNextKey)
   QTest::keyRelease(static_cast<QWidget*>(nullptr), Qt::Key_Space);
   EXPECT_TRUE(QTest::qWaitFor([&] { return clicks.count() == 4; }));
   EXPECT_EQ(Module1.SwitchPgNr, 4);
+
+  auto* pageTitle = main->Page_Switch1()->Control<QLineEdit>(QStringLiteral("TF_PgTitle"));
+  ASSERT_NE(pageTitle, nullptr);
+  nextPage->setFocus(Qt::TabFocusReason);
+  KeyDown(Qt::Key_Return);
+  QTest::keyRelease(static_cast<QWidget*>(nullptr), Qt::Key_Return);
+  QTest::mouseClick(main->windowHandle(), Qt::LeftButton, {}, pageTitle->mapTo(main, pageTitle->rect().center()));
+  EXPECT_EQ(clicks.count(), 5);
+  EXPECT_EQ(Module1.SwitchPgNr, 5);
+  EXPECT_TRUE(pageTitle->hasFocus());
 }
 
 // A key that comes up over a button it never pressed presses nothing: the

@@ -42,7 +42,9 @@ class RealSaveQuestion : public ScriptedPrompts {
                     QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, MainWindow::Main());
     box.setDefaultButton(QMessageBox::Save);
     QTimer::singleShot(0, &box, [this, &box] {
-      if (QTest::qWaitForWindowActive(&box)) {
+      // The box's own window, not only the one under it: a transient window
+      // counts as active as soon as its parent is.
+      if (QTest::qWaitFor([&box] { return QGuiApplication::focusWindow() == box.windowHandle(); })) {
         repeats(key, 5, {});
         stood = box.isVisible();
       }
@@ -174,6 +176,42 @@ TEST_F(HeldKeysOverARealBox, TheRepeatsOfAKeyNeverReachTheBoxItsPressBroughtUp) 
       EXPECT_TRUE(prompts.fileTypes.isEmpty());
       EXPECT_NE(Module1.DataPreset[5][0], Module1.KnownPreset[5][0]);
     }
+}
+
+// The user lets go of space on NEW over unsaved edits and at once presses
+// another key or clicks SEARCH: the question comes first, as the key came up
+// first, and the Tab or the click, made before the question stood, does
+// nothing once it is answered, as nothing reaches a window under a question.
+TEST_F(HeldKeysOverARealBox, AKeyOrClickRightAfterTheReleaseComesAfterTheQuestionAndDoesNothing) {
+  QPushButton* newButton = main->Page_Connect1()->Btn_New;
+  QPushButton* search = main->Page_Connect1()->Btn_Search;
+  ASSERT_TRUE(search->isEnabled());
+  for (const bool click : {false, true}) {
+    SCOPED_TRACE(click ? "a click" : "a Tab");
+    Module1.DataPreset[5][0] = Module1.KnownPreset[5][0] ^ 1;  // an edit not saved
+    prompts.saveQuestions.clear();
+    prompts.windowBack = false;
+    prompts.key = Qt::Key_Space;
+    main->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(main));
+    newButton->setFocus(Qt::TabFocusReason);
+    QSignalSpy searches(search, &QPushButton::clicked);
+    const QPoint overSearch = search->mapTo(main, search->rect().center());
+    if (click) QTest::mouseMove(main->windowHandle(), overSearch);
+    KeyDown(Qt::Key_Space);
+    QTest::keyRelease(static_cast<QWidget*>(nullptr), Qt::Key_Space);  // no moment without keys follows
+    if (click) {
+      QTest::mouseClick(main->windowHandle(), Qt::LeftButton, {}, overSearch);
+    } else {
+      KeyDown(Qt::Key_Tab);
+    }
+    EXPECT_EQ(prompts.saveQuestions.size(), 1);
+    EXPECT_TRUE(prompts.windowBack);
+    if (!click) KeyUp(Qt::Key_Tab);
+    EXPECT_TRUE(newButton->hasFocus());
+    EXPECT_EQ(searches.count(), 0);
+    EXPECT_TRUE(prompts.fileTypes.isEmpty());
+  }
 }
 
 }  // namespace

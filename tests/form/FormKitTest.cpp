@@ -2,6 +2,7 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
+#include <QCompleter>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
@@ -803,6 +804,30 @@ TEST_F(FormFixture, AHeldKeyRepeatsOnlyWhereItWentDown) {
   }
 }
 
+// A letter held in a field types on while the field's completer offers its
+// rows, as in the save dialog's file name: the list that opens takes the
+// field's keys and hands them on to it.
+TEST_F(FormFixture, ALetterHeldInAFieldTypesOnWhileItsCompleterListIsOpen) {
+  const FormRow rows[] = {{"Field", FormKind::TextField, nullptr, {10, 10, 145, 22}}};
+  BuildForm(window.get(), rows);
+  auto* field = Get<QLineEdit>("Field");
+  field->setCompleter(new QCompleter(QStringList{"aaaaaaaa.syx", "aaaaaaab.syx"}, field));
+  Show();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+
+  for (auto repeats : {KeyRepeats, UnmarkedKeyRepeats}) {
+    SCOPED_TRACE(repeats == KeyRepeats ? "marked" : "unmarked");
+    field->clear();
+    field->setFocus(Qt::TabFocusReason);
+    KeyDown(Qt::Key_A);
+    ASSERT_TRUE(field->completer()->popup()->isVisible());
+    repeats(Qt::Key_A, 3, {});
+    KeyUp(Qt::Key_A);
+    EXPECT_EQ(field->text(), "aaaa");
+    field->completer()->popup()->hide();
+  }
+}
+
 // Return and keypad Enter pick the marked row once, however long held, and
 // stay with the list: the window's default button is not pressed. With a
 // modifier they are no pick.
@@ -832,6 +857,29 @@ TEST_F(FormFixture, ReturnPicksTheMarkedRowOnceAndStaysWithTheList) {
     KeyStroke(Qt::Key_Return, mod);
   EXPECT_EQ(picks, 3);
   EXPECT_EQ(pressed.count(), 0);
+}
+
+// Return held in a field, which leaves the key to its window, presses the
+// window's default button once, as it goes down, whether Qt marks the
+// repeats or not.
+TEST_F(FormFixture, ReturnHeldInAFieldPressesTheDefaultButtonOnce) {
+  const FormRow rows[] = {{"Field", FormKind::TextField, nullptr, {10, 10, 145, 22}, "one"},
+                          {"Default", FormKind::Button, nullptr, {220, 10, 90, 28}, "GO", {}, Qt::AlignLeft, 1}};
+  BuildForm(window.get(), rows);
+  PressDefaultOnReturn(window.get());
+  QSignalSpy pressed(Get<QPushButton>("Default"), &QPushButton::clicked);
+  Show();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+
+  Get<QLineEdit>("Field")->setFocus(Qt::TabFocusReason);
+  int presses = 0;
+  for (auto repeats : {KeyRepeats, UnmarkedKeyRepeats}) {
+    SCOPED_TRACE(repeats == KeyRepeats ? "marked" : "unmarked");
+    KeyDown(Qt::Key_Return);
+    repeats(Qt::Key_Return, 4, {});
+    KeyUp(Qt::Key_Return);
+    EXPECT_EQ(pressed.count(), ++presses);
+  }
 }
 
 // Under X11 Qt marks most repeats of a held key only when it lags behind the
