@@ -1,8 +1,11 @@
 #include "form/WindowFocus.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QEvent>
+#include <QLineEdit>
 #include <QPointer>
+#include <QTimer>
 #include <QWidget>
 
 #include "form/ScreenFit.h"
@@ -69,18 +72,22 @@ class LastInput : public QObject {
   bool byKey_ = false;
 };
 
-// The control Tab moves the focus to from `from`: the next in the window's
-// Tab order that is shown and enabled and takes the focus from Tab. A combo
-// box's line edit hands the focus to its box, which comes before it.
+// Whether Tab could move the focus of `window` to `w`: shown, enabled and
+// taking the focus from Tab. A combo box's line edit hands the focus to its
+// box, which comes before it in the Tab order.
+bool TabStop(const QWidget* window, const QWidget* w) {
+  const QWidget* proxy = w->focusProxy();
+  if (w == window || (proxy != nullptr && proxy->isAncestorOf(w))) return false;
+  const QWidget* taker = proxy != nullptr ? proxy : w;
+  return (taker->focusPolicy() & Qt::TabFocus) == Qt::TabFocus && taker->isEnabled() && w->isEnabled() &&
+         w->window() == window && w->isVisibleTo(window);
+}
+
+// The control Tab moves the focus to from `from`: the next Tab stop in the
+// window's Tab order.
 QWidget* NextControl(QWidget* window, QWidget* from) {
-  for (QWidget* w = from->nextInFocusChain(); w != nullptr && w != from; w = w->nextInFocusChain()) {
-    QWidget* proxy = w->focusProxy();
-    if (w == window || (proxy != nullptr && proxy->isAncestorOf(w))) continue;
-    const QWidget* taker = proxy != nullptr ? proxy : w;
-    if ((taker->focusPolicy() & Qt::TabFocus) == Qt::TabFocus && taker->isEnabled() && w->isEnabled() &&
-        w->window() == window && w->isVisibleTo(window))
-      return w;
-  }
+  for (QWidget* w = from->nextInFocusChain(); w != nullptr && w != from; w = w->nextInFocusChain())
+    if (TabStop(window, w)) return w;
   return nullptr;
 }
 
@@ -101,6 +108,12 @@ class FocusPasser : public QObject {
     control->installEventFilter(this);
   }
 
+  // While set, the focus of `control` goes on to `next` (DisableLeadingTo).
+  void Lead(QWidget* control, QWidget* next) {
+    ledFrom_ = control;
+    leadTo_ = next;
+  }
+
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override {
     if (watched != control_ || event->type() != QEvent::EnabledChange) return false;
@@ -112,22 +125,43 @@ class FocusPasser : public QObject {
   }
 
  private:
-  static void PassOn(QWidget* control) {
+  void PassOn(QWidget* control) const {
     QWidget* window = control->window();
     // Where something has put the focus elsewhere meanwhile, it stays there.
     if (FocusedControl(window) != nullptr) return;
-    QWidget* next = NextControl(window, control);
+    QWidget* next = control == ledFrom_ && leadTo_ != nullptr && TabStop(window, leadTo_)
+                        ? leadTo_.data()
+                        : NextControl(window, control);
     if (next == nullptr) return;
     // The ring shows wherever the program moved the focus; it also comes
     // back with the window's activation and with the page shown again.
     window->setAttribute(Qt::WA_KeyboardFocusChange);
+    // As Tab gives it, so that a box's text is selected and typing there
+    // replaces it rather than joining it.
     if (LastInput::Instance()->ByKey())
-      next->setFocus(Qt::OtherFocusReason);
+      next->setFocus(Qt::TabFocusReason);
     else
-      GiveFocusBack(next);
+      GiveFocusBack(next, Qt::TabFocusReason);
+    // The program disabled the control in the midst of showing a record,
+    // and may show the box its row only after the focus came (the Switch
+    // page's MIDI.1 TYPE, as a switch of another type is shown): a Tab
+    // pressed next would find the text shown then, and select it.
+    if (QLineEdit* edit = TextOf(next)) {
+      QTimer::singleShot(0, edit, [edit] {
+        if (edit->hasFocus() && !edit->isModified()) edit->selectAll();
+      });
+    }
+  }
+
+  // The text field that Tab selects the text of on giving `w` the focus.
+  static QLineEdit* TextOf(QWidget* w) {
+    if (auto* box = qobject_cast<QComboBox*>(w)) return box->lineEdit();
+    return qobject_cast<QLineEdit*>(w);
   }
 
   QPointer<QWidget> control_;
+  QPointer<QWidget> ledFrom_;
+  QPointer<QWidget> leadTo_;
 };
 
 }  // namespace
@@ -171,4 +205,11 @@ bool FocusPastControlTakenAway(QWidget* window) {
   FocusNoControl(window);
   FocusPasser::Instance()->After(focus);
   return true;
+}
+
+void DisableLeadingTo(QWidget* control, QWidget* next) {
+  FocusPasser* passer = FocusPasser::Instance();
+  passer->Lead(control, next);
+  control->setEnabled(false);
+  passer->Lead(nullptr, nullptr);
 }

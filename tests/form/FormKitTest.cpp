@@ -762,8 +762,8 @@ TEST_F(FormFixture, AHeldKeyRepeatsOnlyWhereItWentDown) {
   Show();
   ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
 
-  for (auto repeats : {KeyRepeats, UnmarkedKeyRepeats}) {
-    SCOPED_TRACE(repeats == KeyRepeats ? "marked" : "unmarked");
+  for (auto repeats : {KeyRepeats, UnmarkedKeyRepeats, LaggingKeyRepeats}) {
+    SCOPED_TRACE(NameOfRepeats(repeats));
     box->setCurrentIndex(0);
     box->setFocus(Qt::TabFocusReason);
     KeyDown(Qt::Key_Down);
@@ -787,7 +787,7 @@ TEST_F(FormFixture, AHeldKeyRepeatsOnlyWhereItWentDown) {
     const bool checked = check->isChecked();
     check->setFocus(Qt::TabFocusReason);
     KeyDown(Qt::Key_Space);
-    repeats(Qt::Key_Space, 3, {});
+    repeats(Qt::Key_Space, 9, {});
     EXPECT_EQ(check->isChecked(), checked);
     KeyUp(Qt::Key_Space);
     EXPECT_EQ(check->isChecked(), !checked);
@@ -873,10 +873,10 @@ TEST_F(FormFixture, ReturnHeldInAFieldPressesTheDefaultButtonOnce) {
 
   Get<QLineEdit>("Field")->setFocus(Qt::TabFocusReason);
   int presses = 0;
-  for (auto repeats : {KeyRepeats, UnmarkedKeyRepeats}) {
-    SCOPED_TRACE(repeats == KeyRepeats ? "marked" : "unmarked");
+  for (auto repeats : {KeyRepeats, UnmarkedKeyRepeats, LaggingKeyRepeats}) {
+    SCOPED_TRACE(NameOfRepeats(repeats));
     KeyDown(Qt::Key_Return);
-    repeats(Qt::Key_Return, 4, {});
+    repeats(Qt::Key_Return, 9, {});
     KeyUp(Qt::Key_Return);
     EXPECT_EQ(pressed.count(), ++presses);
   }

@@ -2,6 +2,7 @@
 // What a user does on a page outside combo boxes, as tests do it.
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QListWidget>
@@ -54,21 +55,46 @@ inline void Leave() {
 // focus of the active window at that moment: a Tab goes down in one control
 // and comes up in the next, and a key that goes down before the focus moves
 // comes up where it moved to. Each press comes at a later millisecond than
-// the key event before it, as a person's does: only a repeat lets a key up
-// and down again within one (UnmarkedKeyRepeats). A key that comes up stays
-// up for a while: a release a button waits on to tell it from a repeat's
-// reaches it before the next step of the test (form/HeldKeys.h).
-inline void KeyDown(Qt::Key key, Qt::KeyboardModifiers mods = {}) {
+// the key event before it, and a key let go goes down again only after the
+// few milliseconds within which the held-key rule takes a press for a
+// repeat's, as a person's does: only a repeat lets a key up and down again
+// so fast (UnmarkedKeyRepeats). A key that comes up stays up for a while: a
+// release a button waits on to tell it from a repeat's reaches it before the
+// next step of the test (form/HeldKeys.h).
+struct LastKeyUp {
+  int key = 0;
+  QElapsedTimer since;
+  static LastKeyUp& Of() {
+    static LastKeyUp last;
+    return last;
+  }
+};
+inline void PersonsPauseBefore(Qt::Key key) {
   QTest::qSleep(1);
+  const LastKeyUp& last = LastKeyUp::Of();
+  // Stamps count whole milliseconds: past the 10 the rule allows, whatever
+  // the rounding.
+  constexpr qint64 kKeyUpMs = 12;
+  if (last.key == key && last.since.isValid() && last.since.elapsed() < kKeyUpMs)
+    QTest::qSleep(static_cast<int>(kKeyUpMs - last.since.elapsed()));
+}
+inline void NoteKeyUp(Qt::Key key) {
+  LastKeyUp::Of().key = key;
+  LastKeyUp::Of().since.start();
+}
+inline void KeyDown(Qt::Key key, Qt::KeyboardModifiers mods = {}) {
+  PersonsPauseBefore(key);
   QTest::keyPress(static_cast<QWidget*>(nullptr), key, mods);
 }
 inline void KeyUp(Qt::Key key, Qt::KeyboardModifiers mods = {}) {
   QTest::keyRelease(static_cast<QWidget*>(nullptr), key, mods);
+  NoteKeyUp(key);
   SettleHeldKeys();
 }
 inline void KeyStroke(Qt::Key key, Qt::KeyboardModifiers mods = {}) {
-  QTest::qSleep(1);
+  PersonsPauseBefore(key);
   QTest::keyClick(static_cast<QWidget*>(nullptr), key, mods);
+  NoteKeyUp(key);
   SettleHeldKeys();
 }
 // The repeats of a key held down, between its KeyDown and KeyUp: `count`
@@ -90,21 +116,38 @@ inline void KeyRepeats(Qt::Key key, int count, Qt::KeyboardModifiers mods = {}) 
 // reach `window` as the window system's keys do, and the window hands them
 // on to its focus: where no window manager makes a window active, the one
 // the window system sends the keys to.
-inline void UnmarkedKeyRepeatsTo(QWindow* window, Qt::Key key, int count, Qt::KeyboardModifiers mods = {}) {
+// A loaded or remote display may stamp a pair's press `lagMs` (up to the
+// rule's 10) after its release; `lagMs` (pair) gives that lag for each pair.
+template <class Lag>
+void UnmarkedKeyRepeatsTo(QWindow* window, Qt::Key key, int count, Qt::KeyboardModifiers mods, Lag lagMs) {
   static ulong stamp = 1000;
   const QString text = KeyText(key);
   for (int i = 0; i < count; ++i) {
     stamp += 33;  // the X server's usual repeat rate
     for (QEvent::Type type : {QEvent::KeyRelease, QEvent::KeyPress}) {
       QKeyEvent event(type, key, mods, text);
-      event.setTimestamp(stamp);
+      event.setTimestamp(type == QEvent::KeyRelease ? stamp : stamp + static_cast<ulong>(lagMs(i)));
       // Only an event from the window system counts as the keyboard's.
       QSpontaneKeyEvent::setSpontaneous(&event);
       QApplication::instance()->notify(window, &event);
     }
   }
 }
+inline void UnmarkedKeyRepeatsTo(QWindow* window, Qt::Key key, int count, Qt::KeyboardModifiers mods = {}) {
+  UnmarkedKeyRepeatsTo(window, key, count, mods, [](int) { return 0; });
+}
 // The same, to the active window.
 inline void UnmarkedKeyRepeats(Qt::Key key, int count, Qt::KeyboardModifiers mods = {}) {
   if (QWindow* window = QGuiApplication::focusWindow()) UnmarkedKeyRepeatsTo(window, key, count, mods);
+}
+// The same, each pair's press stamped 1 to 9 ms after its release in turn.
+inline void LaggingKeyRepeats(Qt::Key key, int count, Qt::KeyboardModifiers mods = {}) {
+  if (QWindow* window = QGuiApplication::focusWindow())
+    UnmarkedKeyRepeatsTo(window, key, count, mods, [](int pair) { return 1 + pair % 9; });
+}
+// Which repeats a test sends, for its trace.
+inline const char* NameOfRepeats(void (*repeats)(Qt::Key, int, Qt::KeyboardModifiers)) {
+  if (repeats == KeyRepeats) return "marked repeats";
+  if (repeats == LaggingKeyRepeats) return "unmarked repeats, each press 1 to 9 ms behind";
+  return "unmarked repeats";
 }
