@@ -27,9 +27,10 @@ constexpr int kRepeatWaitMs = 50;
 constexpr quint64 kRepeatGapMs = 10;
 
 // Whether a press stamped `press` is the repeat of a release stamped
-// `release`: right behind it. Keys the program makes carry no stamp.
+// `release`: right behind it. Keys the program makes carry no stamp. The
+// window system's stamps are 32-bit milliseconds, which wrap every 49 days.
 bool RepeatStamps(quint64 release, quint64 press) {
-  return release != 0 && press >= release && press - release <= kRepeatGapMs;
+  return release != 0 && press != 0 && static_cast<quint32>(press - release) <= kRepeatGapMs;
 }
 
 bool PressesButtons(int key) {

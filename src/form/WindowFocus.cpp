@@ -8,6 +8,8 @@
 #include <QTimer>
 #include <QWidget>
 
+#include <utility>
+
 #include "form/ScreenFit.h"
 
 namespace {
@@ -35,7 +37,8 @@ class ActivationFocus : public QObject {
 
 // Whether the user's last doing was a key or a click. The program disables
 // a control in the handler of what the user did, so this tells how the
-// choice that took the control away was made.
+// choice that took the control away was made. It also counts the keys and
+// buttons the user presses, as the window system hands them to a window.
 class LastInput : public QObject {
  public:
   static LastInput* Instance() {
@@ -48,9 +51,10 @@ class LastInput : public QObject {
     return &filter;
   }
   bool ByKey() const { return byKey_; }
+  quint64 Presses() const { return presses_; }
 
  protected:
-  bool eventFilter(QObject*, QEvent* event) override {
+  bool eventFilter(QObject* watched, QEvent* event) override {
     switch (event->type()) {
       case QEvent::KeyPress:
       case QEvent::KeyRelease:
@@ -62,14 +66,17 @@ class LastInput : public QObject {
         byKey_ = false;
         break;
       default:
-        break;
+        return false;
     }
+    const bool press = event->type() != QEvent::KeyRelease && event->type() != QEvent::MouseButtonRelease;
+    if (press && watched->isWindowType() && event->spontaneous()) ++presses_;
     return false;
   }
 
  private:
   QPointer<QCoreApplication> app_;
   bool byKey_ = false;
+  quint64 presses_ = 0;
 };
 
 // Whether Tab could move the focus of `window` to `w`: shown, enabled and
@@ -109,9 +116,13 @@ class FocusPasser : public QObject {
   }
 
   // While set, the focus of `control` goes on to `next` (DisableLeadingTo).
-  void Lead(QWidget* control, QWidget* next) {
-    ledFrom_ = control;
-    leadTo_ = next;
+  struct Lead {
+    QPointer<QWidget> from;
+    QPointer<QWidget> to;
+  };
+  Lead SetLead(Lead lead) {
+    std::swap(lead, lead_);
+    return lead;
   }
 
  protected:
@@ -129,8 +140,8 @@ class FocusPasser : public QObject {
     QWidget* window = control->window();
     // Where something has put the focus elsewhere meanwhile, it stays there.
     if (FocusedControl(window) != nullptr) return;
-    QWidget* next = control == ledFrom_ && leadTo_ != nullptr && TabStop(window, leadTo_)
-                        ? leadTo_.data()
+    QWidget* next = control == lead_.from && lead_.to != nullptr && TabStop(window, lead_.to)
+                        ? lead_.to.data()
                         : NextControl(window, control);
     if (next == nullptr) return;
     // The ring shows wherever the program moved the focus; it also comes
@@ -145,10 +156,13 @@ class FocusPasser : public QObject {
     // The program disabled the control in the midst of showing a record,
     // and may show the box its row only after the focus came (the Switch
     // page's MIDI.1 TYPE, as a switch of another type is shown): a Tab
-    // pressed next would find the text shown then, and select it.
+    // pressed next would find the text shown then, and select it. Unless
+    // the user has pressed a key or clicked meanwhile: a caret put in place
+    // stays there.
     if (QLineEdit* edit = TextOf(next)) {
-      QTimer::singleShot(0, edit, [edit] {
-        if (edit->hasFocus() && !edit->isModified()) edit->selectAll();
+      const quint64 presses = LastInput::Instance()->Presses();
+      QTimer::singleShot(0, edit, [edit, presses] {
+        if (edit->hasFocus() && LastInput::Instance()->Presses() == presses) edit->selectAll();
       });
     }
   }
@@ -160,8 +174,7 @@ class FocusPasser : public QObject {
   }
 
   QPointer<QWidget> control_;
-  QPointer<QWidget> ledFrom_;
-  QPointer<QWidget> leadTo_;
+  Lead lead_;
 };
 
 }  // namespace
@@ -209,7 +222,8 @@ bool FocusPastControlTakenAway(QWidget* window) {
 
 void DisableLeadingTo(QWidget* control, QWidget* next) {
   FocusPasser* passer = FocusPasser::Instance();
-  passer->Lead(control, next);
+  // A handler that Qt runs while it disables the control may lead another.
+  const FocusPasser::Lead outer = passer->SetLead({control, next});
   control->setEnabled(false);
-  passer->Lead(nullptr, nullptr);
+  passer->SetLead(outer);
 }

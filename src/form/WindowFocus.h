@@ -32,7 +32,7 @@ QWidget* FocusedControl(const QWidget* window);
 // - A control hidden (a page left by a click on another page's button): to
 //   no control. A key meant for the control gone would act on one nobody
 //   chose, out of sight.
-// - A control disabled (a port menu that locks on the port chosen): on to
+// - A control disabled (the data window's PASSWORD once accepted): on to
 //   the next control of the window's Tab order that can take it, or the one
 //   DisableLeadingTo names, as Tab would: an editable box's text selected,
 //   so that typing replaces it, and its ring shown whether the choice was

@@ -115,7 +115,7 @@ TEST_F(ButtonKeys, AHeldKeyPressesAButtonOnceAsItFinallyComesUp) {
         const std::int64_t switchPage = Module1.SwitchPgNr;
         QSignalSpy clicks(c.button, &QPushButton::clicked);
         KeyDown(key.key, key.modifiers);
-        repeats(key.key, 9, key.modifiers);
+        repeats(key.key, 10, key.modifiers);
         EXPECT_EQ(clicks.count(), 0);
         EXPECT_TRUE(prompts.fileTypes.isEmpty() && prompts.saveQuestions.isEmpty());
         KeyUp(key.key, key.modifiers);
@@ -192,7 +192,7 @@ TEST_F(ButtonKeys, ASingleTapPressesTheButtonSoonerThanAPersonNotices) {
     nextPage->setFocus(Qt::TabFocusReason);
     KeyDown(key.key, key.modifiers);
     QTest::keyRelease(static_cast<QWidget*>(nullptr), key.key, key.modifiers);
-    NoteKeyUp(key.key);
+    NoteKeyUp(key.key, key.modifiers);
     ++taps;
     qsizetype clicksAtBound = -1;
     QTimer bound;

@@ -43,7 +43,7 @@ class RealSaveQuestion : public ScriptedPrompts {
       // The box's own window, not only the one under it: a transient window
       // counts as active as soon as its parent is.
       if (QTest::qWaitFor([&box] { return QGuiApplication::focusWindow() == box.windowHandle(); })) {
-        repeats(key, 9, {});
+        repeats(key, 10, {});
         stood = box.isVisible();
       }
       if (box.isVisible()) box.reject();
@@ -166,7 +166,7 @@ TEST_F(HeldKeysOverARealBox, TheRepeatsOfAKeyNeverReachTheBoxItsPressBroughtUp) 
       ASSERT_TRUE(QTest::qWaitForWindowActive(main));
       newButton->setFocus(Qt::TabFocusReason);
       KeyDown(key);
-      repeats(key, 9, {});
+      repeats(key, 10, {});
       KeyUp(key);
       EXPECT_EQ(prompts.saveQuestions.size(), 1);
       EXPECT_TRUE(prompts.stood);

@@ -132,4 +132,41 @@ TEST(WindowFocus, ABoxTheFocusGoesOnToTakesTypingAsAfterTab) {
   }
 }
 
+// Where the program shows a box its row only after the focus came to it,
+// its text is selected once the program is done, as a Tab pressed then
+// would find it; but a key the user pressed meanwhile keeps the caret where
+// it put it.
+TEST(WindowFocus, ABoxShownAfterTheFocusCameHasItsTextSelectedUnlessTheUserActedMeanwhile) {
+  for (const bool keyMeanwhile : {false, true}) {
+    SCOPED_TRACE(keyMeanwhile ? "End pressed meanwhile" : "nothing meanwhile");
+    KeptWindow window;
+    window.resize(300, 140);
+    BuildForm(&window, kForm);
+    auto* box = window.findChild<QComboBox*>(QStringLiteral("Box"));
+    box->addItems({QStringLiteral("Preset"), QStringLiteral("Song")});
+    auto* before = window.findChild<QPushButton*>(QStringLiteral("C"));
+    window.show();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    // As a page showing a record disables a control and then shows the
+    // rows of the others.
+    QObject::connect(before, &QPushButton::clicked, before, [before, box] {
+      before->setEnabled(false);
+      box->setCurrentIndex(1);
+      box->lineEdit()->home(false);
+    });
+    ASSERT_TRUE(TabTo(before));
+    KeyStroke(Qt::Key_Space);
+    ASSERT_TRUE(Holds(box));
+    if (keyMeanwhile) KeyStroke(Qt::Key_End);
+    QCoreApplication::processEvents();
+    if (keyMeanwhile) {
+      EXPECT_FALSE(box->lineEdit()->hasSelectedText());
+      EXPECT_EQ(box->lineEdit()->cursorPosition(), 4);
+    } else {
+      EXPECT_EQ(box->lineEdit()->selectedText(), QStringLiteral("Song"));
+    }
+  }
+}
+
 }  // namespace
