@@ -11,6 +11,7 @@
 
 #include "app/MainWindow.h"
 #include "connect/Page_Connect.h"
+#include "form/WindowFocus.h"
 #include "link/MidiKit.h"
 #include "link/MidiPorts.h"
 #include "model/Module1.h"
@@ -23,11 +24,15 @@ void ChoosePort(Page_Connect& page, QComboBox* menu, const std::vector<std::int6
   const auto device = PortIdOfRow(rows, menu->count(), menu->currentIndex());
   if (!device) return;
   id = *device;
-  menu->setEnabled(false);
-  if (other->currentIndex() >= 0) {
+  const bool both = other->currentIndex() >= 0;
+  if (both) {
     page.Btn_Connect->setEnabled(true);
     page.Btn_Firmware->setEnabled(true);
   }
+  // The focus the locked menu held goes to the user's next step: the other
+  // port while it is still to be chosen, then CONNECT, which the page's Tab
+  // order puts after SEARCH, a press of which would undo both choices.
+  DisableLeadingTo(menu, both ? static_cast<QWidget*>(page.Btn_Connect) : other);
 }
 }  // namespace
 

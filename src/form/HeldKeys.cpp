@@ -19,6 +19,20 @@ namespace {
 // two presses.
 constexpr int kRepeatWaitMs = 50;
 
+// How far behind its release a repeat's press may be stamped. The window
+// system stamps the two halves of a repeat alike, but a loaded or remote
+// display can part them by a millisecond or two. Nobody lets go of a key
+// and presses it again within 10 ms: a quick double tap keeps the key up
+// for 30 ms or more.
+constexpr quint64 kRepeatGapMs = 10;
+
+// Whether a press stamped `press` is the repeat of a release stamped
+// `release`: right behind it. Keys the program makes carry no stamp. The
+// window system's stamps are 32-bit milliseconds, which wrap every 49 days.
+bool RepeatStamps(quint64 release, quint64 press) {
+  return release != 0 && press != 0 && static_cast<quint32>(press - release) <= kRepeatGapMs;
+}
+
 bool PressesButtons(int key) {
   return key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Select;
 }
@@ -127,7 +141,7 @@ class KeyGate : public QObject {
     const bool press = key->type() == QEvent::KeyPress;
     const quint64 stamp = key->timestamp();
     if (held_) {
-      if (press && key->key() == held_->key && stamp != 0 && stamp == held_->stamp) {
+      if (press && key->key() == held_->key && RepeatStamps(held_->stamp, stamp)) {
         // The release held back was a repeat's: the button never sees it.
         held_.reset();
         wait_.stop();
@@ -141,7 +155,7 @@ class KeyGate : public QObject {
       upKey_ = key->key();
       upStamp_ = stamp;
     } else if (!repeat) {
-      repeat = key->key() == upKey_ && stamp != 0 && stamp == upStamp_;
+      repeat = key->key() == upKey_ && RepeatStamps(upStamp_, stamp);
     }
     judged_ = {key, key->type(), key->key(), stamp, repeat};
 

@@ -4,10 +4,11 @@
 // A held key repeats: Qt marks the repeats, but under X11 only those whose
 // press it has already read when it reads the repeat's release. A program
 // that keeps up with the keyboard gets most of them unmarked, as a release
-// and a press with one time stamp of the window system, which a person
-// letting go and pressing again never matches. Left alone, each such release
-// clicks a focused button as a key coming up does, and the repeats go on to
-// whatever the press opened or wherever the focus went meanwhile.
+// and a press with one time stamp of the window system (or, on a loaded or
+// remote display, stamps up to 10 ms apart), which a person letting go and
+// pressing again never matches. Left alone, each such release clicks a
+// focused button as a key coming up does, and the repeats go on to whatever
+// the press opened or wherever the focus went meanwhile.
 //
 // So, for the keys the window system delivers:
 // - a key acts only where it went down: its repeats reach the control it
@@ -21,7 +22,7 @@
 // - space, Return, keypad Enter and Select held on a button press it once,
 //   as the key finally comes up: the button gets none of the repeats, and an
 //   unmarked release reaches it only once it is known to be no repeat's (the
-//   next key event is no press of the same key with its time stamp, a mouse
+//   next key event is no press of the same key right behind it, a mouse
 //   button goes down, or SettleHeldKeys runs, as a moment without keys
 //   does).
 // Holding an arrow in a box still steps it, and typing in a field still

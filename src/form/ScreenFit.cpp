@@ -292,9 +292,9 @@ QScrollArea* FitFormToScreen(QWidget* window, QWidget* form) {
   return view;
 }
 
-void GiveFocusBack(QWidget* control) {
+void GiveFocusBack(QWidget* control, Qt::FocusReason reason) {
   FocusComingBack() = true;
-  control->setFocus(Qt::OtherFocusReason);
+  control->setFocus(reason);
   FocusComingBack() = false;
 }
 

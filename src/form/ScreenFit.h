@@ -55,8 +55,10 @@ QScrollArea* FitFormToScreen(QWidget* window, QWidget* form);
 // back to a control when its window is active again: the view stays where it
 // stands, and the first key that acts on the control brings it into view.
 // For the control the user left the focus on, handed back by the program
-// after a click elsewhere (a page button) or a job that took it away.
-void GiveFocusBack(QWidget* control);
+// after a click elsewhere (a page button) or a job that took it away; and
+// for the control the focus goes on to from one a click disabled, which
+// `reason` then says came by Tab.
+void GiveFocusBack(QWidget* control, Qt::FocusReason reason = Qt::OtherFocusReason);
 
 // The ways the form that `control` lies on scrolls: none where the form
 // fits its window; else, of the view that FitFormToScreen made for it, each

@@ -1,9 +1,14 @@
 #include "form/WindowFocus.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QEvent>
+#include <QLineEdit>
 #include <QPointer>
+#include <QTimer>
 #include <QWidget>
+
+#include <utility>
 
 #include "form/ScreenFit.h"
 
@@ -32,7 +37,8 @@ class ActivationFocus : public QObject {
 
 // Whether the user's last doing was a key or a click. The program disables
 // a control in the handler of what the user did, so this tells how the
-// choice that took the control away was made.
+// choice that took the control away was made. It also counts the keys and
+// buttons the user presses, as the window system hands them to a window.
 class LastInput : public QObject {
  public:
   static LastInput* Instance() {
@@ -45,9 +51,10 @@ class LastInput : public QObject {
     return &filter;
   }
   bool ByKey() const { return byKey_; }
+  quint64 Presses() const { return presses_; }
 
  protected:
-  bool eventFilter(QObject*, QEvent* event) override {
+  bool eventFilter(QObject* watched, QEvent* event) override {
     switch (event->type()) {
       case QEvent::KeyPress:
       case QEvent::KeyRelease:
@@ -59,28 +66,35 @@ class LastInput : public QObject {
         byKey_ = false;
         break;
       default:
-        break;
+        return false;
     }
+    const bool press = event->type() != QEvent::KeyRelease && event->type() != QEvent::MouseButtonRelease;
+    if (press && watched->isWindowType() && event->spontaneous()) ++presses_;
     return false;
   }
 
  private:
   QPointer<QCoreApplication> app_;
   bool byKey_ = false;
+  quint64 presses_ = 0;
 };
 
-// The control Tab moves the focus to from `from`: the next in the window's
-// Tab order that is shown and enabled and takes the focus from Tab. A combo
-// box's line edit hands the focus to its box, which comes before it.
+// Whether Tab could move the focus of `window` to `w`: shown, enabled and
+// taking the focus from Tab. A combo box's line edit hands the focus to its
+// box, which comes before it in the Tab order.
+bool TabStop(const QWidget* window, const QWidget* w) {
+  const QWidget* proxy = w->focusProxy();
+  if (w == window || (proxy != nullptr && proxy->isAncestorOf(w))) return false;
+  const QWidget* taker = proxy != nullptr ? proxy : w;
+  return (taker->focusPolicy() & Qt::TabFocus) == Qt::TabFocus && taker->isEnabled() && w->isEnabled() &&
+         w->window() == window && w->isVisibleTo(window);
+}
+
+// The control Tab moves the focus to from `from`: the next Tab stop in the
+// window's Tab order.
 QWidget* NextControl(QWidget* window, QWidget* from) {
-  for (QWidget* w = from->nextInFocusChain(); w != nullptr && w != from; w = w->nextInFocusChain()) {
-    QWidget* proxy = w->focusProxy();
-    if (w == window || (proxy != nullptr && proxy->isAncestorOf(w))) continue;
-    const QWidget* taker = proxy != nullptr ? proxy : w;
-    if ((taker->focusPolicy() & Qt::TabFocus) == Qt::TabFocus && taker->isEnabled() && w->isEnabled() &&
-        w->window() == window && w->isVisibleTo(window))
-      return w;
-  }
+  for (QWidget* w = from->nextInFocusChain(); w != nullptr && w != from; w = w->nextInFocusChain())
+    if (TabStop(window, w)) return w;
   return nullptr;
 }
 
@@ -101,6 +115,16 @@ class FocusPasser : public QObject {
     control->installEventFilter(this);
   }
 
+  // While set, the focus of `control` goes on to `next` (DisableLeadingTo).
+  struct Lead {
+    QPointer<QWidget> from;
+    QPointer<QWidget> to;
+  };
+  Lead SetLead(Lead lead) {
+    std::swap(lead, lead_);
+    return lead;
+  }
+
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override {
     if (watched != control_ || event->type() != QEvent::EnabledChange) return false;
@@ -112,22 +136,45 @@ class FocusPasser : public QObject {
   }
 
  private:
-  static void PassOn(QWidget* control) {
+  void PassOn(QWidget* control) const {
     QWidget* window = control->window();
     // Where something has put the focus elsewhere meanwhile, it stays there.
     if (FocusedControl(window) != nullptr) return;
-    QWidget* next = NextControl(window, control);
+    QWidget* next = control == lead_.from && lead_.to != nullptr && TabStop(window, lead_.to)
+                        ? lead_.to.data()
+                        : NextControl(window, control);
     if (next == nullptr) return;
     // The ring shows wherever the program moved the focus; it also comes
     // back with the window's activation and with the page shown again.
     window->setAttribute(Qt::WA_KeyboardFocusChange);
+    // As Tab gives it, so that a box's text is selected and typing there
+    // replaces it rather than joining it.
     if (LastInput::Instance()->ByKey())
-      next->setFocus(Qt::OtherFocusReason);
+      next->setFocus(Qt::TabFocusReason);
     else
-      GiveFocusBack(next);
+      GiveFocusBack(next, Qt::TabFocusReason);
+    // The program disabled the control in the midst of showing a record,
+    // and may show the box its row only after the focus came (the Switch
+    // page's MIDI.1 TYPE, as a switch of another type is shown): a Tab
+    // pressed next would find the text shown then, and select it. Unless
+    // the user has pressed a key or clicked meanwhile: a caret put in place
+    // stays there.
+    if (QLineEdit* edit = TextOf(next)) {
+      const quint64 presses = LastInput::Instance()->Presses();
+      QTimer::singleShot(0, edit, [edit, presses] {
+        if (edit->hasFocus() && LastInput::Instance()->Presses() == presses) edit->selectAll();
+      });
+    }
+  }
+
+  // The text field that Tab selects the text of on giving `w` the focus.
+  static QLineEdit* TextOf(QWidget* w) {
+    if (auto* box = qobject_cast<QComboBox*>(w)) return box->lineEdit();
+    return qobject_cast<QLineEdit*>(w);
   }
 
   QPointer<QWidget> control_;
+  Lead lead_;
 };
 
 }  // namespace
@@ -171,4 +218,12 @@ bool FocusPastControlTakenAway(QWidget* window) {
   FocusNoControl(window);
   FocusPasser::Instance()->After(focus);
   return true;
+}
+
+void DisableLeadingTo(QWidget* control, QWidget* next) {
+  FocusPasser* passer = FocusPasser::Instance();
+  // A handler that Qt runs while it disables the control may lead another.
+  const FocusPasser::Lead outer = passer->SetLead({control, next});
+  control->setEnabled(false);
+  passer->SetLead(outer);
 }

@@ -32,14 +32,15 @@ QWidget* FocusedControl(const QWidget* window);
 // - A control hidden (a page left by a click on another page's button): to
 //   no control. A key meant for the control gone would act on one nobody
 //   chose, out of sight.
-// - A control disabled (a port menu that locks on the port chosen): on to
-//   the next control of the window's Tab order that can take it, as Tab
-//   would, showing its ring whether the choice was made by a key or a click:
-//   a key must never act on a control whose focus the user cannot see. After
-//   a key, a form that scrolls brings that control into view as Tab does;
-//   after a click it stays where the user put it, under the pointer, until a
-//   key acts on the control (GiveFocusBack). With no control to take it, to
-//   no control.
+// - A control disabled (the data window's PASSWORD once accepted): on to
+//   the next control of the window's Tab order that can take it, or the one
+//   DisableLeadingTo names, as Tab would: an editable box's text selected,
+//   so that typing replaces it, and its ring shown whether the choice was
+//   made by a key or a click: a key must never act on a control whose focus
+//   the user cannot see. After a key, a form that scrolls brings that
+//   control into view as Tab does; after a click it stays where the user
+//   put it, under the pointer, until a key acts on the control
+//   (GiveFocusBack). With no control to take it, to no control.
 // Code that must leave the focus on no control as it disables controls (the
 // lock around a transfer) takes it there first.
 //
@@ -52,3 +53,10 @@ void KeepFocusPastControlsTakenAway(QWidget* window);
 // True where the control of `window` with the focus is hidden or disabled:
 // the focus has then gone where the rule above says.
 bool FocusPastControlTakenAway(QWidget* window);
+
+// Disables `control`; where it holds the focus, the focus goes on to `next`
+// in place of the next control of the Tab order, where the user's next step
+// lies elsewhere than that order says (the second port chosen leads on to
+// CONNECT, which comes after SEARCH). Where `next` cannot take the focus as
+// Tab would give it, the rule above holds.
+void DisableLeadingTo(QWidget* control, QWidget* next);

@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 #include <set>
@@ -105,16 +106,16 @@ TEST_F(ButtonKeys, AHeldKeyPressesAButtonOnceAsItFinallyComesUp) {
                {"PAGE +", main->Btn_Switch(), nextPage},
                {"NEW over unsaved edits", main->Btn_Option(), connect->Btn_New}};
   for (const auto& c : cases)
-    for (auto repeats : {KeyRepeats, UnmarkedKeyRepeats})
+    for (auto repeats : {KeyRepeats, UnmarkedKeyRepeats, LaggingKeyRepeats})
       for (const ButtonKey& key : {kSpace, kReturn, kEnter}) {
-        SCOPED_TRACE(std::string(c.what) + ", " + key.name + (repeats == KeyRepeats ? ", marked" : ", unmarked"));
+        SCOPED_TRACE(std::string(c.what) + ", " + key.name + ", " + NameOfRepeats(repeats));
         QTest::mouseClick(c.pageButton, Qt::LeftButton);
         c.button->setFocus(Qt::TabFocusReason);
         Module1.DataPreset[5][0] = Module1.KnownPreset[5][0] ^ 1;  // an edit not saved
         const std::int64_t switchPage = Module1.SwitchPgNr;
         QSignalSpy clicks(c.button, &QPushButton::clicked);
         KeyDown(key.key, key.modifiers);
-        repeats(key.key, 8, key.modifiers);
+        repeats(key.key, 10, key.modifiers);
         EXPECT_EQ(clicks.count(), 0);
         EXPECT_TRUE(prompts.fileTypes.isEmpty() && prompts.saveQuestions.isEmpty());
         KeyUp(key.key, key.modifiers);
@@ -173,6 +174,36 @@ TEST_F(ButtonKeys, ADoubleTapPressesTwiceAndAReleaseWaitsNoLongerThanTheNextKeyO
   EXPECT_EQ(clicks.count(), 5);
   EXPECT_EQ(Module1.SwitchPgNr, 5);
   EXPECT_TRUE(pageTitle->hasFocus());
+}
+
+// A single tap, a key that goes down and comes up with no key or click
+// after it, presses the button through the held-key rule's own wait, sooner
+// than a person notices: before a timer of 200 ms started as the key comes
+// up. The event loop runs timers in the order they fall due, however busy
+// the machine, so the bound holds on a loaded one too.
+TEST_F(ButtonKeys, ASingleTapPressesTheButtonSoonerThanAPersonNotices) {
+  QTest::mouseClick(main->Btn_Switch(), Qt::LeftButton);
+  auto* nextPage = main->Page_Switch1()->Control<QPushButton>(QStringLiteral("Btn_Inc"));
+  ASSERT_NE(nextPage, nullptr);
+  QSignalSpy clicks(nextPage, &QPushButton::clicked);
+  int taps = 0;
+  for (const ButtonKey& key : {kSpace, kReturn, kEnter}) {
+    SCOPED_TRACE(key.name);
+    nextPage->setFocus(Qt::TabFocusReason);
+    KeyDown(key.key, key.modifiers);
+    QTest::keyRelease(static_cast<QWidget*>(nullptr), key.key, key.modifiers);
+    NoteKeyUp(key.key, key.modifiers);
+    ++taps;
+    qsizetype clicksAtBound = -1;
+    QTimer bound;
+    bound.setSingleShot(true);
+    bound.setTimerType(Qt::PreciseTimer);
+    QObject::connect(&bound, &QTimer::timeout, [&] { clicksAtBound = clicks.count(); });
+    bound.start(200);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return clicksAtBound >= 0; }, 10000));
+    EXPECT_EQ(clicksAtBound, taps);
+    EXPECT_EQ(Module1.SwitchPgNr, taps);
+  }
 }
 
 // A key that comes up over a button it never pressed presses nothing: the

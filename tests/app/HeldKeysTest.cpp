@@ -28,8 +28,6 @@ namespace {
 
 using Repeats = void (*)(Qt::Key, int, Qt::KeyboardModifiers);
 
-const char* NameOf(Repeats repeats) { return repeats == KeyRepeats ? "marked repeats" : "unmarked repeats"; }
-
 // Asks whether to save as a real box does, over the main window, with Save
 // as its default button. While it stands, the key that brought it up goes
 // on repeating, as a key held down does; then the box is cancelled, unless
@@ -45,7 +43,7 @@ class RealSaveQuestion : public ScriptedPrompts {
       // The box's own window, not only the one under it: a transient window
       // counts as active as soon as its parent is.
       if (QTest::qWaitFor([&box] { return QGuiApplication::focusWindow() == box.windowHandle(); })) {
-        repeats(key, 5, {});
+        repeats(key, 10, {});
         stood = box.isVisible();
       }
       if (box.isVisible()) box.reject();
@@ -110,7 +108,7 @@ TEST_F(HeldKeys, AKeyHeldDownOutsideTheEditorDoesNothingInIt) {
     for (const bool otherProgram : {false, true})
       for (Repeats repeats : {KeyRepeats, UnmarkedKeyRepeats}) {
         SCOPED_TRACE(std::string(c.what) + (otherProgram ? ", another program, " : ", another window, ") +
-                     NameOf(repeats));
+                     NameOfRepeats(repeats));
         ASSERT_NE(c.control, nullptr);
         QTest::mouseClick(c.pageButton, Qt::LeftButton);
         ASSERT_TRUE(c.control->isEnabled());
@@ -155,9 +153,9 @@ TEST_F(HeldKeys, AKeyHeldDownOutsideTheEditorDoesNothingInIt) {
 // answer it, and no Save As opens that nobody asked for.
 TEST_F(HeldKeysOverARealBox, TheRepeatsOfAKeyNeverReachTheBoxItsPressBroughtUp) {
   QPushButton* newButton = main->Page_Connect1()->Btn_New;
-  for (Repeats repeats : {KeyRepeats, UnmarkedKeyRepeats})
+  for (Repeats repeats : {KeyRepeats, UnmarkedKeyRepeats, LaggingKeyRepeats})
     for (Qt::Key key : {Qt::Key_Return, Qt::Key_Space}) {
-      SCOPED_TRACE(QKeySequence(key).toString().toStdString() + ", " + NameOf(repeats));
+      SCOPED_TRACE(QKeySequence(key).toString().toStdString() + ", " + NameOfRepeats(repeats));
       Module1.DataPreset[5][0] = Module1.KnownPreset[5][0] ^ 1;  // an edit not saved
       prompts.saveQuestions.clear();
       prompts.stood = false;
@@ -168,7 +166,7 @@ TEST_F(HeldKeysOverARealBox, TheRepeatsOfAKeyNeverReachTheBoxItsPressBroughtUp) 
       ASSERT_TRUE(QTest::qWaitForWindowActive(main));
       newButton->setFocus(Qt::TabFocusReason);
       KeyDown(key);
-      repeats(key, 8, {});
+      repeats(key, 10, {});
       KeyUp(key);
       EXPECT_EQ(prompts.saveQuestions.size(), 1);
       EXPECT_TRUE(prompts.stood);

@@ -321,23 +321,25 @@ TEST_F(UnitPorts, SearchClosesTheStreamsOfTheLastTransfer) {
 }
 
 // The ports chosen and the unit reached by keys alone. Each menu, as it
-// locks on the port chosen, passes the focus on to the next control of the
-// page that can take it, with its ring, so that the next key acts where the
-// user sees it: MIDI IN to MIDI OUT, and either one, with the other locked
-// already, to SEARCH, from which Tab reaches CONNECT. Either menu first, a
-// port chosen by Down on the closed menu or from its open list, CONNECT
-// pressed by space or Return.
+// locks on the port chosen, passes the focus on to the user's next step,
+// with its ring, so that the next key acts where the user sees it: the
+// other port while it is still to be chosen, then CONNECT, though the
+// page's Tab order puts SEARCH between them, whose press would empty both
+// menus again. Either menu first, a port chosen by Down on the closed menu
+// or from its open list, CONNECT pressed at once by space or Return, which
+// reaches the unit with no second search.
 TEST_F(UnitPorts, KeysAloneChooseBothPortsAndConnect) {
   const struct {
     const char* what;
-    const char* first;       // the menu chosen first
+    const char* first;  // the menu chosen first
     const char* second;
-    bool fromList;           // Alt+Down, Down, Return; else Down
-    const char* afterFirst;  // where the first choice passes the focus
+    bool fromList;  // Alt+Down, Down, Return; else Down
     ButtonKey press;
   } cases[] = {
-      {"MIDI IN first, by Down", "PMenu_MidiIn", "PMenu_MidiOut", false, "PMenu_MidiOut", kSpace},
-      {"MIDI OUT first, from the lists", "PMenu_MidiOut", "PMenu_MidiIn", true, "Btn_Search", kReturn},
+      {"MIDI IN first, by Down", "PMenu_MidiIn", "PMenu_MidiOut", false, kSpace},
+      {"MIDI OUT first, by Down", "PMenu_MidiOut", "PMenu_MidiIn", false, kReturn},
+      {"MIDI OUT first, from the lists", "PMenu_MidiOut", "PMenu_MidiIn", true, kReturn},
+      {"MIDI IN first, from the lists", "PMenu_MidiIn", "PMenu_MidiOut", true, kEnter},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
@@ -347,10 +349,13 @@ TEST_F(UnitPorts, KeysAloneChooseBothPortsAndConnect) {
     ASSERT_TRUE(TabTo(page->Btn_Search));
     KeyStroke(Qt::Key_Space);
     ASSERT_EQ(unitKit->ReInitialized, 1);
-    for (const auto& [name, then] : {std::pair{c.first, c.afterFirst}, std::pair{c.second, "Btn_Search"}}) {
-      SCOPED_TRACE(name);
-      auto* menu = page->Control<QComboBox>(QString::fromLatin1(name));
-      ASSERT_TRUE(TabTo(menu));
+    auto* first = page->Control<QComboBox>(QString::fromLatin1(c.first));
+    auto* second = page->Control<QComboBox>(QString::fromLatin1(c.second));
+    ASSERT_TRUE(TabTo(first));
+    for (const auto& [menu, then] : {std::pair<QComboBox*, QWidget*>{first, second},
+                                     std::pair<QComboBox*, QWidget*>{second, page->Btn_Connect}}) {
+      SCOPED_TRACE(menu->objectName().toStdString());
+      ASSERT_TRUE(Holds(menu));
       if (c.fromList) {
         KeyStroke(Qt::Key_Down, Qt::AltModifier);
         ASSERT_TRUE(ListShown(menu));
@@ -362,21 +367,18 @@ TEST_F(UnitPorts, KeysAloneChooseBothPortsAndConnect) {
       }
       EXPECT_EQ(menu->currentIndex(), 0);
       EXPECT_FALSE(menu->isEnabled());
-      QWidget* next = page->Control<QWidget>(QString::fromLatin1(then));
-      EXPECT_TRUE(Holds(next));
-      EXPECT_TRUE(RingShows(next));
+      EXPECT_TRUE(Holds(then));
+      EXPECT_TRUE(RingShows(then));
     }
     EXPECT_EQ(Module1.IdMidiIn, 0);
     EXPECT_EQ(Module1.IdMidiOut, 1);
-    KeyStroke(Qt::Key_Tab);
-    ASSERT_TRUE(Holds(page->Btn_Connect));
-    EXPECT_TRUE(RingShows(page->Btn_Connect));
     KeyStroke(c.press.key, c.press.modifiers);
     ASSERT_TRUE(page->Locked());
     EXPECT_TRUE(NoControlHolds(main));
     ASSERT_TRUE(RunPageJob(*page));
     EXPECT_TRUE(main->Label_Connect()->text().endsWith(QStringLiteral(" is connected ...")))
         << main->Label_Connect()->text().toStdString();
+    EXPECT_EQ(unitKit->ReInitialized, 1);
     EXPECT_EQ(unitKit->Unit().IdentityRequests, 1);
     EXPECT_TRUE(Holds(page->Btn_Connect));
   }
@@ -408,38 +410,46 @@ TEST_F(UnitPorts, ADownHeldOnMidiInChoosesNoPortOfMidiOut) {
 }
 
 // A port chosen by a click in the menu's list passes the focus on as well,
-// and the ring shows although no key has been used yet: the keys go there
-// next, and the user sees where.
+// to the other port and then to CONNECT, and the ring shows although no key
+// has been used yet: the keys go there next, and the user sees where.
+// Return then reaches the unit, with no second search.
 TEST_F(UnitPorts, APortChosenWithTheMouseAlsoPassesTheFocusOnWithItsRing) {
-  ASSERT_TRUE(ShowActive());
-  ASSERT_FALSE(main->testAttribute(Qt::WA_KeyboardFocusChange));
-  const struct {
-    QComboBox* menu;
-    QWidget* next;
-  } picks[] = {{page->PMenu_MidiIn, page->PMenu_MidiOut}, {page->PMenu_MidiOut, page->Btn_Search}};
-  for (const auto& p : picks) {
-    SCOPED_TRACE(p.menu->objectName().toStdString());
-    OpenList(p.menu, ListOpening::ArrowClick);
-    ASSERT_TRUE(ListShown(p.menu));
-    ClickListRow(p.menu, 0);
-    EXPECT_FALSE(ListShown(p.menu));
-    ASSERT_TRUE(BackFromList());
-    EXPECT_FALSE(p.menu->isEnabled());
-    EXPECT_TRUE(Holds(p.next));
-    EXPECT_TRUE(RingShows(p.next));
+  for (const bool inFirst : {true, false}) {
+    SCOPED_TRACE(inFirst ? "MIDI IN first" : "MIDI OUT first");
+    TearDown();
+    SetUp();
+    ASSERT_TRUE(ShowActive());
+    ASSERT_FALSE(main->testAttribute(Qt::WA_KeyboardFocusChange));
+    QComboBox* first = inFirst ? page->PMenu_MidiIn : page->PMenu_MidiOut;
+    QComboBox* second = inFirst ? page->PMenu_MidiOut : page->PMenu_MidiIn;
+    const struct {
+      QComboBox* menu;
+      QWidget* next;
+    } picks[] = {{first, second}, {second, page->Btn_Connect}};
+    for (const auto& p : picks) {
+      SCOPED_TRACE(p.menu->objectName().toStdString());
+      OpenList(p.menu, ListOpening::ArrowClick);
+      ASSERT_TRUE(ListShown(p.menu));
+      ClickListRow(p.menu, 0);
+      EXPECT_FALSE(ListShown(p.menu));
+      ASSERT_TRUE(BackFromList());
+      EXPECT_FALSE(p.menu->isEnabled());
+      EXPECT_TRUE(Holds(p.next));
+      EXPECT_TRUE(RingShows(p.next));
+    }
+    KeyStroke(Qt::Key_Return);
+    ASSERT_TRUE(RunPageJob(*page));
+    EXPECT_TRUE(main->Label_Connect()->text().endsWith(QStringLiteral(" is connected ...")));
+    EXPECT_EQ(unitKit->ReInitialized, 0);
+    EXPECT_EQ(unitKit->Unit().IdentityRequests, 1);
   }
-  KeyStroke(Qt::Key_Tab);
-  ASSERT_TRUE(Holds(page->Btn_Connect));
-  KeyStroke(Qt::Key_Space);
-  ASSERT_TRUE(RunPageJob(*page));
-  EXPECT_TRUE(main->Label_Connect()->text().endsWith(QStringLiteral(" is connected ...")));
 }
 
 // On a screen narrower than the page (a portrait screen scaled to 150 %)
-// SEARCH lies partly beyond the view's right edge while MIDI OUT is in view.
-// MIDI OUT chosen by a key passes the focus to SEARCH and brings it into
-// view, as Tab would; chosen by a click, the page stays under the pointer
-// until a key acts on the focused control.
+// CONNECT lies partly beyond the view's right edge while MIDI OUT is in
+// view. MIDI OUT chosen by a key passes the focus to CONNECT and brings it
+// into view, as Tab would; chosen by a click, the page stays under the
+// pointer until a key acts on the focused control.
 TEST_F(UnitPorts, OnASmallScreenOnlyAPortChosenByAKeyBringsTheNextControlIntoView) {
   struct KeptRoom {
     QSize size = AvailableScreenSize(nullptr);
@@ -460,7 +470,7 @@ TEST_F(UnitPorts, OnASmallScreenOnlyAPortChosenByAKeyBringsTheNextControlIntoVie
     Choose(page->PMenu_MidiIn, 0);
     ASSERT_EQ(across->value(), 0);
     ASSERT_TRUE(inView(page->PMenu_MidiOut));
-    ASSERT_FALSE(inView(page->Btn_Search));
+    ASSERT_FALSE(inView(page->Btn_Connect));
     if (byKey) {
       ASSERT_TRUE(TabTo(page->PMenu_MidiOut));
       across->setValue(0);
@@ -473,19 +483,21 @@ TEST_F(UnitPorts, OnASmallScreenOnlyAPortChosenByAKeyBringsTheNextControlIntoVie
     }
     QCoreApplication::processEvents();
     ASSERT_FALSE(page->PMenu_MidiOut->isEnabled());
-    EXPECT_TRUE(Holds(page->Btn_Search));
-    EXPECT_TRUE(RingShows(page->Btn_Search));
+    EXPECT_TRUE(Holds(page->Btn_Connect));
+    EXPECT_TRUE(RingShows(page->Btn_Connect));
     if (byKey) {
-      EXPECT_TRUE(inView(page->Btn_Search));
+      EXPECT_TRUE(inView(page->Btn_Connect));
       continue;
     }
     EXPECT_EQ(across->value(), 0);
     KeyStroke(Qt::Key_Shift);
     QCoreApplication::processEvents();
     EXPECT_EQ(across->value(), 0);
-    KeyStroke(Qt::Key_Tab);
-    EXPECT_TRUE(Holds(page->Btn_Connect));
+    KeyDown(Qt::Key_Space);
     EXPECT_TRUE(inView(page->Btn_Connect));
+    KeyUp(Qt::Key_Space);
+    ASSERT_TRUE(RunPageJob(*page));
+    EXPECT_EQ(unitKit->Unit().IdentityRequests, 1);
   }
 }
 

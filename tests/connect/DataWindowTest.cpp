@@ -362,21 +362,27 @@ TEST_F(DataWindow, ReturnInPasswordRunsTheAccessStep) {
 
 // The access step's controls lock as the entry opens the viewer, and the
 // focus they held passes on to AREA, with its ring, as Tab would: Return in
-// PASSWORD or space on the access step's Show leaves the keys where the user
-// goes next.
+// PASSWORD, space on the access step's Show or a click on it leaves the keys
+// where the user goes next, with AREA's text selected, so that an area
+// typed there replaces it.
 TEST_F(DataWindow, TheAccessStepPassesTheFocusOnToArea) {
-  for (const bool onButton : {false, true}) {
-    SCOPED_TRACE(onButton ? "space on Show" : "Return in PASSWORD");
+  enum class Way { ReturnInPassword, SpaceOnShow, ClickOnShow };
+  for (const Way way : {Way::ReturnInPassword, Way::SpaceOnShow, Way::ClickOnShow}) {
+    SCOPED_TRACE(way == Way::ReturnInPassword ? "Return in PASSWORD"
+                 : way == Way::SpaceOnShow    ? "space on Show"
+                                              : "a click on Show");
     Window_Data* w = Open();
     ASSERT_NE(w, nullptr);
     w->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(w));
     ASSERT_TRUE(TabTo(w->TextField1()));
     QTest::keyClicks(w->TextField1(), code);
-    if (onButton) {
+    if (way == Way::SpaceOnShow) {
       KeyStroke(Qt::Key_Tab);
       ASSERT_TRUE(Holds(w->Btn_OK()));
       KeyStroke(Qt::Key_Space);
+    } else if (way == Way::ClickOnShow) {
+      QTest::mouseClick(w->Btn_OK(), Qt::LeftButton);
     } else {
       KeyStroke(Qt::Key_Return);
     }
@@ -384,8 +390,11 @@ TEST_F(DataWindow, TheAccessStepPassesTheFocusOnToArea) {
     ASSERT_FALSE(w->TextField1()->isEnabled());
     EXPECT_TRUE(Holds(w->CB_Area1()));
     EXPECT_TRUE(RingShows(w->CB_Area1()));
-    KeyStroke(Qt::Key_Down);
+    EXPECT_EQ(w->CB_Area1()->lineEdit()->selectedText(), QStringLiteral("Preset"));
+    for (const Qt::Key key : {Qt::Key_S, Qt::Key_O, Qt::Key_N, Qt::Key_G, Qt::Key_Return}) KeyStroke(key);
     EXPECT_EQ(w->CB_Area1()->currentText(), "Song");
+    EXPECT_EQ(w->CB_Area2()->count(), 480);
+    EXPECT_EQ(w->Lb_Data()->text(), Listed(1, 64));
     delete w;
   }
 }

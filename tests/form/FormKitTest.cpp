@@ -762,8 +762,8 @@ TEST_F(FormFixture, AHeldKeyRepeatsOnlyWhereItWentDown) {
   Show();
   ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
 
-  for (auto repeats : {KeyRepeats, UnmarkedKeyRepeats}) {
-    SCOPED_TRACE(repeats == KeyRepeats ? "marked" : "unmarked");
+  for (auto repeats : {KeyRepeats, UnmarkedKeyRepeats, LaggingKeyRepeats}) {
+    SCOPED_TRACE(NameOfRepeats(repeats));
     box->setCurrentIndex(0);
     box->setFocus(Qt::TabFocusReason);
     KeyDown(Qt::Key_Down);
@@ -787,7 +787,7 @@ TEST_F(FormFixture, AHeldKeyRepeatsOnlyWhereItWentDown) {
     const bool checked = check->isChecked();
     check->setFocus(Qt::TabFocusReason);
     KeyDown(Qt::Key_Space);
-    repeats(Qt::Key_Space, 3, {});
+    repeats(Qt::Key_Space, 10, {});
     EXPECT_EQ(check->isChecked(), checked);
     KeyUp(Qt::Key_Space);
     EXPECT_EQ(check->isChecked(), !checked);
@@ -802,6 +802,27 @@ TEST_F(FormFixture, AHeldKeyRepeatsOnlyWhereItWentDown) {
     EXPECT_EQ(box->currentIndex(), 1);
     EXPECT_EQ(other->currentIndex(), 0);
   }
+}
+
+// The window system stamps keys in 32-bit milliseconds, which wrap every 49
+// days: a repeat whose release comes just before the wrap and its press
+// just after is still a repeat, and space held on a check box toggles it
+// once.
+TEST_F(FormFixture, ARepeatAcrossTheWrapOfTheKeyboardsClockIsStillARepeat) {
+  const FormRow rows[] = {{"Check", FormKind::CheckBox, nullptr, {10, 10, 20, 20}}};
+  BuildForm(window.get(), rows);
+  auto* check = Get<QCheckBox>("Check");
+  Show();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+  check->setFocus(Qt::TabFocusReason);
+  const bool checked = check->isChecked();
+  KeyDown(Qt::Key_Space);
+  KeyRepeatPairTo(window->windowHandle(), Qt::Key_Space, {}, 0xFFFFFFF0ul, 0xFFFFFFF0ul);
+  KeyRepeatPairTo(window->windowHandle(), Qt::Key_Space, {}, 0xFFFFFFFCul, 0x00000003ul);
+  KeyRepeatPairTo(window->windowHandle(), Qt::Key_Space, {}, 0x0000001Eul, 0x0000001Ful);
+  EXPECT_EQ(check->isChecked(), checked);
+  KeyUp(Qt::Key_Space);
+  EXPECT_EQ(check->isChecked(), !checked);
 }
 
 // A letter held in a field types on while the field's completer offers its
@@ -873,10 +894,10 @@ TEST_F(FormFixture, ReturnHeldInAFieldPressesTheDefaultButtonOnce) {
 
   Get<QLineEdit>("Field")->setFocus(Qt::TabFocusReason);
   int presses = 0;
-  for (auto repeats : {KeyRepeats, UnmarkedKeyRepeats}) {
-    SCOPED_TRACE(repeats == KeyRepeats ? "marked" : "unmarked");
+  for (auto repeats : {KeyRepeats, UnmarkedKeyRepeats, LaggingKeyRepeats}) {
+    SCOPED_TRACE(NameOfRepeats(repeats));
     KeyDown(Qt::Key_Return);
-    repeats(Qt::Key_Return, 4, {});
+    repeats(Qt::Key_Return, 10, {});
     KeyUp(Qt::Key_Return);
     EXPECT_EQ(pressed.count(), ++presses);
   }

@@ -2,6 +2,9 @@
 // in a window of the form kit's own.
 
 #include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -50,6 +53,7 @@ TEST(WindowFocus, AControlDisabledPassesTheFocusOnAsTabWouldAndOneHiddenToNoCont
     std::vector<const char*> hidden;    // before
     bool hide;                          // else disable `from`
     const char* to;                     // nullptr: no control
+    const char* lead = nullptr;         // disabled by DisableLeadingTo, to this
   } cases[] = {
       {"the next control", "A", {}, {}, false, "B"},
       {"past a disabled and a hidden control to a box", "A", {"B"}, {"C"}, false, "Box"},
@@ -57,6 +61,11 @@ TEST(WindowFocus, AControlDisabledPassesTheFocusOnAsTabWouldAndOneHiddenToNoCont
       {"round from the last to the first", "Last", {}, {}, false, "A"},
       {"none left to take it", "B", {"A", "C", "Box", "Slider", "Last"}, {}, false, nullptr},
       {"hidden", "A", {}, {}, true, nullptr},
+      {"led past the Tab order to the control named", "A", {}, {}, false, "Last", "Last"},
+      {"led backwards", "Slider", {}, {}, false, "B", "B"},
+      {"led to a disabled control: the next", "A", {"Last"}, {}, false, "B", "Last"},
+      {"led to a hidden control: the next", "A", {}, {"Last"}, false, "B", "Last"},
+      {"led to a caption: the next", "A", {}, {}, false, "B", "Caption"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
@@ -75,14 +84,88 @@ TEST(WindowFocus, AControlDisabledPassesTheFocusOnAsTabWouldAndOneHiddenToNoCont
     ASSERT_FALSE(window.testAttribute(Qt::WA_KeyboardFocusChange));
     if (c.hide)
       from->hide();
+    else if (c.lead != nullptr)
+      DisableLeadingTo(from, get(c.lead));
     else
       from->setEnabled(false);
+    EXPECT_FALSE(from->isEnabled() && from->isVisible());
     if (c.to == nullptr) {
       EXPECT_TRUE(NoControlHolds(&window));
       continue;
     }
     EXPECT_TRUE(Holds(get(c.to)));
     EXPECT_TRUE(RingShows(get(c.to)));
+  }
+}
+
+// A box the focus goes on to takes it as from Tab, whether a key or a click
+// made the choice that disabled the control before it: its text is
+// selected, and the letters typed next replace it rather than join it.
+TEST(WindowFocus, ABoxTheFocusGoesOnToTakesTypingAsAfterTab) {
+  for (const bool byKey : {true, false}) {
+    SCOPED_TRACE(byKey ? "after a key" : "after a click");
+    KeptWindow window;
+    window.resize(300, 140);
+    BuildForm(&window, kForm);
+    auto* box = window.findChild<QComboBox*>(QStringLiteral("Box"));
+    ASSERT_NE(box, nullptr);
+    box->addItems({QStringLiteral("Preset"), QStringLiteral("Song")});
+    auto* before = window.findChild<QPushButton*>(QStringLiteral("C"));
+    window.show();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    // The button disables itself when pressed, as a port menu locks.
+    QObject::connect(before, &QPushButton::clicked, before, [before] { before->setEnabled(false); });
+    if (byKey) {
+      ASSERT_TRUE(TabTo(before));
+      KeyStroke(Qt::Key_Space);
+    } else {
+      before->setFocus(Qt::OtherFocusReason);
+      QTest::mouseClick(before, Qt::LeftButton);
+    }
+    ASSERT_FALSE(before->isEnabled());
+    ASSERT_TRUE(Holds(box));
+    EXPECT_TRUE(RingShows(box));
+    EXPECT_EQ(box->lineEdit()->selectedText(), QStringLiteral("Preset"));
+    for (const Qt::Key key : {Qt::Key_S, Qt::Key_O, Qt::Key_N, Qt::Key_G}) KeyStroke(key);
+    EXPECT_EQ(box->lineEdit()->text().toLower(), QStringLiteral("song"));
+  }
+}
+
+// Where the program shows a box its row only after the focus came to it,
+// its text is selected once the program is done, as a Tab pressed then
+// would find it; but a key the user pressed meanwhile keeps the caret where
+// it put it.
+TEST(WindowFocus, ABoxShownAfterTheFocusCameHasItsTextSelectedUnlessTheUserActedMeanwhile) {
+  for (const bool keyMeanwhile : {false, true}) {
+    SCOPED_TRACE(keyMeanwhile ? "End pressed meanwhile" : "nothing meanwhile");
+    KeptWindow window;
+    window.resize(300, 140);
+    BuildForm(&window, kForm);
+    auto* box = window.findChild<QComboBox*>(QStringLiteral("Box"));
+    box->addItems({QStringLiteral("Preset"), QStringLiteral("Song")});
+    auto* before = window.findChild<QPushButton*>(QStringLiteral("C"));
+    window.show();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    // As a page showing a record disables a control and then shows the
+    // rows of the others.
+    QObject::connect(before, &QPushButton::clicked, before, [before, box] {
+      before->setEnabled(false);
+      box->setCurrentIndex(1);
+      box->lineEdit()->home(false);
+    });
+    ASSERT_TRUE(TabTo(before));
+    KeyStroke(Qt::Key_Space);
+    ASSERT_TRUE(Holds(box));
+    if (keyMeanwhile) KeyStroke(Qt::Key_End);
+    QCoreApplication::processEvents();
+    if (keyMeanwhile) {
+      EXPECT_FALSE(box->lineEdit()->hasSelectedText());
+      EXPECT_EQ(box->lineEdit()->cursorPosition(), 4);
+    } else {
+      EXPECT_EQ(box->lineEdit()->selectedText(), QStringLiteral("Song"));
+    }
   }
 }
 

@@ -4,6 +4,8 @@
 
 #include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
+#include <QTest>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -14,7 +16,10 @@
 #include "form/FormControls.h"
 #include "model/Module1.h"
 #include "support/ComboActions.h"
+#include "support/KeyboardFocus.h"
+#include "support/PageGestures.h"
 #include "switch/SwitchEditorView.h"
+#include "switch/SwitchMidi.h"
 
 namespace {
 
@@ -190,6 +195,30 @@ TEST_F(SwitchEditorPage, UnfinishedTypingIsStoredIntoItsSwitchWhenAnotherIsShown
     EXPECT_EQ(Module1.DataSwitch[1], before);
     Module1.DataSwitch[0] = first;
   }
+}
+
+// A switch chosen with the mouse whose type has no PRESET # disables the
+// box under the focus the user left there; the focus goes on to MIDI.1
+// TYPE, the next box of the editor, as Tab would: with its ring and its text
+// selected, so that a kind typed there and Return store that kind into the
+// switch chosen, and into no other.
+TEST_F(SwitchEditorPage, TypingWhereTheFocusGoesOnFromALockedBoxStoresIntoTheChosenSwitch) {
+  QTest::mouseClick(Box(3)->lineEdit(), Qt::LeftButton);
+  ASSERT_TRUE(Holds(Box(3)));
+  KeyStroke(Qt::Key_Escape);
+  const auto others = Others(6);
+  QTest::mouseClick(Sw(7), Qt::LeftButton);  // BANK-
+  QCoreApplication::processEvents();           // as the event loop goes on after a click
+  ASSERT_EQ(Box(1)->currentText(), "  BANK-");
+  ASSERT_FALSE(Box(3)->isEnabled());
+  ASSERT_TRUE(Holds(Box(15)));
+  EXPECT_TRUE(RingShows(Box(15)));
+  EXPECT_EQ(Box(15)->lineEdit()->selectedText(), Box(15)->currentText());
+  ASSERT_EQ(Record(6)[SwitchMidi::SlotBase(0) + SwitchMidi::Kind], SwitchMidi::KindNone);
+  for (const Qt::Key key : {Qt::Key_N, Qt::Key_O, Qt::Key_T, Qt::Key_E, Qt::Key_Return}) KeyStroke(key);
+  EXPECT_EQ(Box(15)->currentText(), "  NOTE");
+  EXPECT_EQ(Record(6)[SwitchMidi::SlotBase(0) + SwitchMidi::Kind], SwitchMidi::KindNote);
+  EXPECT_EQ(Others(6), others);
 }
 
 // Shows switches of NEW and of synthetic records of every type, bytes out of
