@@ -98,22 +98,36 @@ TEST(WindowFocus, AControlDisabledPassesTheFocusOnAsTabWouldAndOneHiddenToNoCont
   }
 }
 
+// The kit's form on screen and active, its box showing "Preset" of two
+// rows, right after the button C in the Tab order.
+struct BoxAfterAButton {
+  BoxAfterAButton() {
+    window.resize(300, 140);
+    BuildForm(&window, kForm);
+    box = window.findChild<QComboBox*>(QStringLiteral("Box"));
+    before = window.findChild<QPushButton*>(QStringLiteral("C"));
+    box->addItems({QStringLiteral("Preset"), QStringLiteral("Song")});
+  }
+  bool Shown() {
+    window.show();
+    window.activateWindow();
+    return QTest::qWaitForWindowActive(&window);
+  }
+  KeptWindow window;
+  QComboBox* box = nullptr;
+  QPushButton* before = nullptr;
+};
+
 // A box the focus goes on to takes it as from Tab, whether a key or a click
 // made the choice that disabled the control before it: its text is
 // selected, and the letters typed next replace it rather than join it.
 TEST(WindowFocus, ABoxTheFocusGoesOnToTakesTypingAsAfterTab) {
   for (const bool byKey : {true, false}) {
     SCOPED_TRACE(byKey ? "after a key" : "after a click");
-    KeptWindow window;
-    window.resize(300, 140);
-    BuildForm(&window, kForm);
-    auto* box = window.findChild<QComboBox*>(QStringLiteral("Box"));
-    ASSERT_NE(box, nullptr);
-    box->addItems({QStringLiteral("Preset"), QStringLiteral("Song")});
-    auto* before = window.findChild<QPushButton*>(QStringLiteral("C"));
-    window.show();
-    window.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    BoxAfterAButton form;
+    ASSERT_TRUE(form.Shown());
+    QComboBox* box = form.box;
+    QPushButton* before = form.before;
     // The button disables itself when pressed, as a port menu locks.
     QObject::connect(before, &QPushButton::clicked, before, [before] { before->setEnabled(false); });
     if (byKey) {
@@ -139,15 +153,10 @@ TEST(WindowFocus, ABoxTheFocusGoesOnToTakesTypingAsAfterTab) {
 TEST(WindowFocus, ABoxShownAfterTheFocusCameHasItsTextSelectedUnlessTheUserActedMeanwhile) {
   for (const bool keyMeanwhile : {false, true}) {
     SCOPED_TRACE(keyMeanwhile ? "End pressed meanwhile" : "nothing meanwhile");
-    KeptWindow window;
-    window.resize(300, 140);
-    BuildForm(&window, kForm);
-    auto* box = window.findChild<QComboBox*>(QStringLiteral("Box"));
-    box->addItems({QStringLiteral("Preset"), QStringLiteral("Song")});
-    auto* before = window.findChild<QPushButton*>(QStringLiteral("C"));
-    window.show();
-    window.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    BoxAfterAButton form;
+    ASSERT_TRUE(form.Shown());
+    QComboBox* box = form.box;
+    QPushButton* before = form.before;
     // As a page showing a record disables a control and then shows the
     // rows of the others.
     QObject::connect(before, &QPushButton::clicked, before, [before, box] {
