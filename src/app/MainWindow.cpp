@@ -365,13 +365,18 @@ void MainWindow::ShowPage(int row, const std::function<void()>& redraw) {
   // all: the next Tab enters it at its first control. The view stays where
   // the user put it, under the pointer that clicked the button. Only once
   // the page is drawn anew: a box shown its row again takes typing as the
-  // user left it.
+  // user left it, and a control the redraw disabled (an order button once
+  // no grid cell is chosen) hands the focus on as Tab would.
   QWidget* back = pageFocus_[row];
   if (!pressedByKey) {
-    if (back != nullptr && !own->isAncestorOf(focusWidget()) && back->isVisibleTo(this) && back->isEnabled())
-      GiveFocusBack(back);
-    else if (onPageButton)
+    if (back != nullptr && !own->isAncestorOf(focusWidget()) && back->isVisibleTo(this)) {
+      if (back->isEnabled())
+        GiveFocusBack(back);
+      else
+        PassFocusOnFrom(back);
+    } else if (onPageButton) {
       FocusNoControl(this);
+    }
   }
 }
 

@@ -146,6 +146,8 @@ class FocusPasser : public QObject {
     return lead;
   }
 
+  void PassOnFrom(QWidget* control) const { PassOn(control, nullptr); }
+
   // ShowingRecord.
   void BeginShowing() { ++showing_; }
   void EndShowing() {
@@ -261,6 +263,12 @@ void DisableLeadingTo(QWidget* control, QWidget* next) {
   const FocusPasser::Lead outer = passer->SetLead({control, next});
   control->setEnabled(false);
   passer->SetLead(outer);
+}
+
+void PassFocusOnFrom(QWidget* control) {
+  QWidget* window = control->window();
+  if (window->focusWidget() != window) return;
+  FocusPasser::Instance()->PassOnFrom(control);
 }
 
 ShowingRecord::ShowingRecord() { FocusPasser::Instance()->BeginShowing(); }

@@ -54,6 +54,12 @@ void KeepFocusPastControlsTakenAway(QWidget* window);
 // the focus has then gone where the rule above says.
 bool FocusPastControlTakenAway(QWidget* window);
 
+// The focus goes on from `control` by the rule above, as if `control` had
+// held it as it was disabled: for the control the program would give the
+// focus back to (a page shown again) that the program disabled meanwhile.
+// Only while `control`'s window holds the focus itself.
+void PassFocusOnFrom(QWidget* control);
+
 // Held by a page while it shows a record: it sets rows, texts and enabled
 // states one control after another, so that halfway through, the controls
 // not yet reached still stand as the record shown before left them. A

@@ -452,6 +452,25 @@ TEST_F(PageFocus, TypingLeftOnAPageLeftIsStoredAsAClickElsewhereStoresIt) {
   EXPECT_EQ(box->currentText(), text);
 }
 
+// A control that the page's redraw disables on the way back hands the
+// focus on as Tab would, with its ring: the order button the user was on
+// goes off with the grid cell the redraw unchooses, and the focus goes on
+// to the next control that takes it.
+TEST_F(PageFocus, AControlTheRedrawDisablesOnTheWayBackPassesTheFocusOn) {
+  Page_Preset* preset = main->Page_Preset1();
+  QTest::mouseClick(main->Btn_Preset(), Qt::LeftButton);
+  QTest::mouseClick(preset->CV_Loop(0, 0), Qt::LeftButton, {}, QPoint(5, 5));
+  QPushButton* carry = preset->OrderButton(3);
+  ASSERT_TRUE(carry->isEnabled());
+  ASSERT_TRUE(TabTo(carry));
+  QTest::mouseClick(main->Btn_Switch(), Qt::LeftButton);
+  QTest::mouseClick(main->Btn_Preset(), Qt::LeftButton);
+  ASSERT_FALSE(carry->isEnabled());
+  QWidget* next = preset->Control<QWidget>(QStringLiteral("CH_Midi"));
+  EXPECT_TRUE(Holds(next));
+  EXPECT_TRUE(RingShows(next));
+}
+
 // A box the program gives the focus back to after a page round takes typing
 // as the user left it: text that was selected is selected again, also where
 // the page has shown the box's row anew on the way back, so that a typed row
