@@ -284,7 +284,12 @@ void RestoreTyping(QWidget* control) {
   const int start = left[1].toInt();
   const int length = left[2].toInt();
   const int cursor = left[3].toInt();
-  if (length <= 0) return;
+  if (length <= 0) {
+    // A caret the user placed, where the program has shown the same text
+    // again (and put its caret at the start).
+    if (edit->text() == text && !edit->hasSelectedText()) edit->setCursorPosition(cursor);
+    return;
+  }
   if (start == 0 && length == text.size()) {
     // The whole text, whatever the program has shown meanwhile.
     edit->selectAll();

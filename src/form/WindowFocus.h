@@ -83,8 +83,8 @@ class ShowingRecord {
 // typing as it did when the focus last left it: text that was selected then
 // is selected again, so that typing replaces it rather than joins it, also
 // where the program has shown the same row again meanwhile; a partial
-// selection comes back where the text is unchanged; text that was not
-// selected is left as it is. For the program that gives the control the
+// selection, or a caret with nothing selected, comes back where the text is
+// the same as then. For the program that gives the control the
 // focus back (GiveFocusBack); the window's own activation keeps the
 // selection as it is.
 void RestoreTyping(QWidget* control);

@@ -13,7 +13,6 @@
 #include "form/FormKit.h"
 #include "form/ListBoxRows.h"
 #include "form/Shapes.h"
-#include "form/WindowFocus.h"
 #include "model/Module1.h"
 #include "model/PresetRecord.h"
 #include "model/SongSetRecords.h"
@@ -367,7 +366,6 @@ void Page_Preset::LB_PresetList_Change() {
     const QSignalBlocker block(list);
     list->setCurrentRow(r);
   }
-  const ShowingRecord showing;
   PresetChange = 1;
   Module1.PresetNumber = r;
   DisplayPresetTitle(r);

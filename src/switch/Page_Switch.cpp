@@ -3,7 +3,6 @@
 #include <QPalette>
 
 #include "form/Shapes.h"
-#include "form/WindowFocus.h"
 #include "model/Module1.h"
 #include "switch/SwitchPaging.h"
 
@@ -55,7 +54,6 @@ void Page_Switch::DisplaySwitchAction(std::int64_t n) {
 }
 
 void Page_Switch::Btn_Dec_Action() {
-  const ShowingRecord showing;
   Module1.SwitchPgNr = SwitchPaging::PreviousPage(Module1.SwitchPgNr);
   Module1.SwitchSelectedSw = 0;
   DisplaySwitchAction(0);
@@ -63,7 +61,6 @@ void Page_Switch::Btn_Dec_Action() {
 }
 
 void Page_Switch::Btn_Inc_Action() {
-  const ShowingRecord showing;
   Module1.SwitchPgNr = SwitchPaging::NextPage(Module1.SwitchPgNr);
   Module1.SwitchSelectedSw = 0;
   DisplaySwitchAction(0);

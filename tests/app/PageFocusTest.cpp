@@ -471,6 +471,41 @@ TEST_F(PageFocus, AControlTheRedrawDisablesOnTheWayBackPassesTheFocusOn) {
   EXPECT_TRUE(RingShows(next));
 }
 
+// An order button that a click on another kind of grid cell switches off
+// hands the focus on as Tab goes among the buttons that cell switches on:
+// from UP, DOWN, LEFT or RIGHT to PARALLEL, from PARALLEL or SPLIT to
+// VA/VB<->VS, and from those two past the buttons to MIDI.
+TEST_F(PageFocus, AnOrderButtonACellSwitchesOffPassesTheFocusToTheNextButtonItSwitchesOn) {
+  enum : int { Parallel, Split, Abs, Carry, Left, Right, Up, Down };
+  const struct {
+    int button;
+    int to;  // -1: MIDI's check box
+  } cases[] = {{Up, Parallel}, {Down, Parallel}, {Left, Parallel}, {Right, Parallel},
+               {Abs, -1},      {Carry, -1},      {Parallel, Abs},  {Split, Abs}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE("order button " + std::to_string(c.button));
+    TearDown();
+    SetUp();
+    Page_Preset* preset = main->Page_Preset1();
+    QTest::mouseClick(main->Btn_Preset(), Qt::LeftButton);
+    // A loop cell switches on the buttons that move it, a joint cell those
+    // that join and split.
+    Canvas* loop = preset->CV_Loop(0, 0);
+    Canvas* joint = preset->CV_Signal(0, 0);
+    const bool onLoop = c.button >= Abs;
+    QTest::mouseClick(onLoop ? loop : joint, Qt::LeftButton, {}, QPoint(5, 5));
+    QPushButton* button = preset->OrderButton(c.button);
+    ASSERT_TRUE(TabTo(button));
+    const std::vector<Byte> memory = MemoryImages::Snapshot();
+    QTest::mouseClick(onLoop ? joint : loop, Qt::LeftButton, {}, QPoint(5, 5));
+    ASSERT_FALSE(button->isEnabled());
+    QWidget* next = c.to < 0 ? preset->Control<QWidget>(QStringLiteral("CH_Midi")) : preset->OrderButton(c.to);
+    EXPECT_TRUE(Holds(next));
+    EXPECT_TRUE(RingShows(next));
+    EXPECT_TRUE(MemoryImages::Snapshot() == memory);
+  }
+}
+
 // A box the program gives the focus back to after a page round takes typing
 // as the user left it: text that was selected is selected again, also where
 // the page has shown the box's row anew on the way back, so that a typed row
@@ -539,7 +574,7 @@ TEST_F(TypingGivenBack, ABoxReachedByTabTakesATypedRowAfterAPageRoundOrTheWindow
   }
 }
 
-TEST_F(TypingGivenBack, APresetBoxTakesATypedRowAfterAPageRoundAndACaretStaysWhereItWas) {
+TEST_F(TypingGivenBack, APresetBoxTakesATypedRowAfterAPageRound) {
   Page_Preset* preset = main->Page_Preset1();
   QComboBox* kind = preset->Control<QComboBox>(QStringLiteral("PsM_CB1"));
   QTest::mouseClick(main->Btn_Preset(), Qt::LeftButton);
@@ -557,19 +592,37 @@ TEST_F(TypingGivenBack, APresetBoxTakesATypedRowAfterAPageRoundAndACaretStaysWhe
   EXPECT_FALSE(others[0] == presets[0]);
   others[0] = presets[0];
   EXPECT_TRUE(others == presets) << "another preset changed";
+}
 
-  // A caret put in place, nothing selected: so it stays.
-  QComboBox* volume = preset->Control<QComboBox>(QStringLiteral("CB_VolA"));
-  ASSERT_TRUE(TabTo(volume));
-  KeyStroke(Qt::Key_End);
-  KeyStroke(Qt::Key_Left);
-  ASSERT_FALSE(volume->lineEdit()->hasSelectedText());
-  const int caret = volume->lineEdit()->cursorPosition();
-  QTest::mouseClick(main->Btn_Global(), Qt::LeftButton);
-  QTest::mouseClick(main->Btn_Preset(), Qt::LeftButton);
-  ASSERT_TRUE(Holds(volume));
-  EXPECT_FALSE(volume->lineEdit()->hasSelectedText());
-  EXPECT_EQ(volume->lineEdit()->cursorPosition(), caret);
+// A caret the user put in place, nothing selected, stays where it was,
+// also in a box whose row the page shows anew on the way back.
+TEST_F(TypingGivenBack, ACaretPlacedStaysWhereItWasAfterAPageRound) {
+  const struct {
+    const char* what;
+    QPushButton* page;
+    QComboBox* box;
+    QPushButton* other;
+  } cases[] = {
+      {"Preset VOL.A", main->Btn_Preset(), main->Page_Preset1()->Control<QComboBox>(QStringLiteral("CB_VolA")),
+       main->Btn_Global()},
+      {"Switch MIDI.1 TYPE", main->Btn_Switch(), SwitchBox(15), main->Btn_Preset()},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    QTest::mouseClick(c.page, Qt::LeftButton);
+    ASSERT_TRUE(TabTo(c.box));
+    KeyStroke(Qt::Key_End);
+    KeyStroke(Qt::Key_Left);
+    KeyStroke(Qt::Key_Left);
+    ASSERT_FALSE(c.box->lineEdit()->hasSelectedText());
+    const int caret = c.box->lineEdit()->cursorPosition();
+    ASSERT_GT(caret, 0);
+    QTest::mouseClick(c.other, Qt::LeftButton);
+    QTest::mouseClick(c.page, Qt::LeftButton);
+    ASSERT_TRUE(Holds(c.box));
+    EXPECT_FALSE(c.box->lineEdit()->hasSelectedText());
+    EXPECT_EQ(c.box->lineEdit()->cursorPosition(), caret);
+  }
 }
 
 }  // namespace

@@ -247,7 +247,9 @@ TEST_F(SwitchEditorPage, TheFocusABoxPassesOnLandsWhereTabGoesInTheSwitchShown) 
   EXPECT_TRUE(Holds(Box(20)));
   EXPECT_TRUE(RingShows(Box(20)));
   EXPECT_EQ(Box(20)->lineEdit()->selectedText(), Box(20)->currentText());
-  for (const Qt::Key key : {Qt::Key_0, Qt::Key_5, Qt::Key_Return}) KeyStroke(key);
+  for (const Qt::Key key : {Qt::Key_0, Qt::Key_5}) KeyStroke(key);
+  EXPECT_EQ(Box(20)->lineEdit()->text(), "05");
+  KeyStroke(Qt::Key_Return);
   EXPECT_EQ(Box(20)->currentText(), " 05");
   EXPECT_EQ(Module1.SwitchSelectedSw, 1);
   EXPECT_TRUE(Module1.DataSwitch[1] == expected) << "switch 2 holds more or less than channel 5 in MIDI.2";
