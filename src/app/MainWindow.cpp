@@ -336,7 +336,7 @@ void MainWindow::IniOpen() {
   area3->setEnabled(false);
 }
 
-void MainWindow::ShowPage(int row) {
+void MainWindow::ShowPage(int row, const std::function<void()>& redraw) {
   QWidget* pages[5] = {page_Preset1_, page_SongSet1_, page_Switch1_, page_Global1_, page_Connect1_};
   QWidget* own = pages[row];
   QWidget* focus = focusWidget();
@@ -358,18 +358,26 @@ void MainWindow::ShowPage(int row) {
   if (QWidget* left = focusWidget(); left != nullptr && !left->isVisibleTo(this)) FocusNoControl(this);
   DelayScreen();
   own->show();
-  // The page shown gets back the control it was left on, or no control at
-  // all: the next Tab enters it at its first control. The view stays where
-  // the user put it, under the pointer that clicked the button.
-  QWidget* back = pageFocus_[row];
-  if (!pressedByKey) {
-    if (back != nullptr && !own->isAncestorOf(focusWidget()) && back->isVisibleTo(this) && back->isEnabled())
-      GiveFocusBack(back);
-    else if (onPageButton)
-      FocusNoControl(this);
-  }
   const int barOrder[5] = {4, 0, 1, 2, 3};  // Option, Preset, Song/Set, Switch, Global
   for (int b : barOrder) bars_[b]->setVisible(b == row);
+  if (redraw) redraw();
+  // The page shown gets back the control it was left on, or no control at
+  // all: the next Tab enters it at its first control. The view stays where
+  // the user put it, under the pointer that clicked the button. Only once
+  // the page is drawn anew: a box shown its row again takes typing as the
+  // user left it, and a control the redraw disabled (an order button once
+  // no grid cell is chosen) hands the focus on as Tab would.
+  QWidget* back = pageFocus_[row];
+  if (!pressedByKey) {
+    if (back != nullptr && !own->isAncestorOf(focusWidget()) && back->isVisibleTo(this)) {
+      if (back->isEnabled())
+        GiveFocusBack(back);
+      else
+        PassFocusOnFrom(back);
+    } else if (onPageButton) {
+      FocusNoControl(this);
+    }
+  }
 }
 
 bool MainWindow::focusNextPrevChild(bool next) {
@@ -379,23 +387,24 @@ bool MainWindow::focusNextPrevChild(bool next) {
 }
 
 void MainWindow::Btn_Preset_Action() {
-  ShowPage(0);
   // Redraw what the Switch and Global pages may have changed, with no loop
   // grid cell left selected.
-  Page_Preset* page = page_Preset1_;
-  page->ResetPageProperties();
-  page->PresetChange = 1;
-  page->DisplayMidiPage(Module1.PresetMidiPage);
-  page->DisplaySwitchTitle(Module1.PresetPgNr);
-  page->DisplayLoopOrder(Module1.PresetNumber);
+  ShowPage(0, [page = page_Preset1_] {
+    page->ResetPageProperties();
+    page->PresetChange = 1;
+    page->DisplayMidiPage(Module1.PresetMidiPage);
+    page->DisplaySwitchTitle(Module1.PresetPgNr);
+    page->DisplayLoopOrder(Module1.PresetNumber);
+  });
 }
 
 void MainWindow::Btn_SongSet_Action() { ShowPage(1); }
 
 void MainWindow::Btn_Switch_Action() {
-  ShowPage(2);
-  page_Switch1_->ResetPageProperties();
-  page_Switch1_->DisplaySwitchCB(Module1.SwitchSelectedSw);
+  ShowPage(2, [page = page_Switch1_] {
+    page->ResetPageProperties();
+    page->DisplaySwitchCB(Module1.SwitchSelectedSw);
+  });
 }
 
 void MainWindow::Btn_Global_Action() { ShowPage(3); }

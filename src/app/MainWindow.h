@@ -111,10 +111,10 @@ class MainWindow : public QWidget {
   void FillSwitchTables();
   void FillSongSetConnectTables();
   void IniOpen();
-  // Shows the page of row `row` of the navigation table (0 Preset .. 4 Option)
-  // and gives it back the control it was left on, or no control; a page
-  // button that a key pressed keeps the focus instead.
-  void ShowPage(int row);
+  // Shows the page of row `row` of the navigation table (0 Preset .. 4 Option),
+  // runs `redraw` on it, and then gives it back the control it was left on,
+  // or no control; a page button that a key pressed keeps the focus instead.
+  void ShowPage(int row, const std::function<void()>& redraw = {});
   // The control each page had the focus on when it was left, by row.
   QPointer<QWidget> pageFocus_[5];
 

@@ -15,6 +15,8 @@
 #include <QVBoxLayout>
 #include <QWindow>
 
+#include "form/WindowFocus.h"
+
 namespace {
 
 // Marks the form of a window that scrolls it.
@@ -296,6 +298,9 @@ void GiveFocusBack(QWidget* control, Qt::FocusReason reason) {
   FocusComingBack() = true;
   control->setFocus(reason);
   FocusComingBack() = false;
+  // Tab selects a box's text of itself; a control given back takes typing
+  // as the user left it.
+  if (reason != Qt::TabFocusReason && reason != Qt::BacktabFocusReason) RestoreTyping(control);
 }
 
 Qt::Orientations ItsFormScrolls(const QWidget* control) {

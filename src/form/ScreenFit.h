@@ -57,7 +57,9 @@ QScrollArea* FitFormToScreen(QWidget* window, QWidget* form);
 // For the control the user left the focus on, handed back by the program
 // after a click elsewhere (a page button) or a job that took it away; and
 // for the control the focus goes on to from one a click disabled, which
-// `reason` then says came by Tab.
+// `reason` then says came by Tab. A control given back (no Tab) takes typing
+// as it did when the focus left it (RestoreTyping): text selected then is
+// selected again.
 void GiveFocusBack(QWidget* control, Qt::FocusReason reason = Qt::OtherFocusReason);
 
 // The ways the form that `control` lies on scrolls: none where the form

@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QTimer>
+#include <QVariant>
 #include <QWidget>
 
 #include <utility>
@@ -16,6 +17,21 @@ namespace {
 
 // Marks a window that keeps the rule of the controls taken away.
 const char* const kFocusPassesOn = "focusPassesOn";
+// The text and selection a text field had when the focus last left it.
+const char* const kTypingLeft = "typingLeft";
+
+// The text field that Tab selects the text of on giving `w` the focus.
+QLineEdit* TextOf(QObject* w) {
+  if (auto* box = qobject_cast<QComboBox*>(w)) return box->lineEdit();
+  return qobject_cast<QLineEdit*>(w);
+}
+
+// Seen before the field handles the focus leaving: most ways of leaving
+// drop the selection.
+void RememberTyping(QLineEdit* edit) {
+  edit->setProperty(kTypingLeft, QVariantList{edit->text(), edit->selectionStart(), edit->selectionLength(),
+                                              edit->cursorPosition()});
+}
 
 // One filter for every window kept; it sees the activation before Qt looks
 // for the control to focus.
@@ -56,6 +72,11 @@ class LastInput : public QObject {
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override {
     switch (event->type()) {
+      case QEvent::FocusOut:
+        // A box hands the event on to its text field directly, past this
+        // filter, so the box's own is the one seen.
+        if (QLineEdit* edit = TextOf(watched)) RememberTyping(edit);
+        return false;
       case QEvent::KeyPress:
       case QEvent::KeyRelease:
         byKey_ = true;
@@ -125,24 +146,43 @@ class FocusPasser : public QObject {
     return lead;
   }
 
+  void PassOnFrom(QWidget* control) const { PassOn(control, nullptr); }
+
+  // ShowingRecord.
+  void BeginShowing() { ++showing_; }
+  void EndShowing() {
+    if (--showing_ > 0) return;
+    const Lead waiting = waiting_;
+    waiting_ = {};
+    if (waiting.from != nullptr) PassOn(waiting.from, waiting.to);
+  }
+
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override {
     if (watched != control_ || event->type() != QEvent::EnabledChange) return false;
     watched->removeEventFilter(this);
     QWidget* control = control_;
     control_ = nullptr;
-    if (!control->isEnabled()) PassOn(control);
+    if (control->isEnabled()) return false;
+    QWidget* lead = control == lead_.from ? lead_.to.data() : nullptr;
+    if (showing_ > 0)
+      waiting_ = {control, lead};
+    else
+      PassOn(control, lead);
     return false;
   }
 
  private:
-  void PassOn(QWidget* control) const {
+  // `control`, disabled under the focus, hands it on: to itself where it
+  // can take it again (a record shown has enabled it anew), else to `lead`,
+  // else to the next control of the Tab order.
+  void PassOn(QWidget* control, QWidget* lead) const {
     QWidget* window = control->window();
     // Where something has put the focus elsewhere meanwhile, it stays there.
     if (FocusedControl(window) != nullptr) return;
-    QWidget* next = control == lead_.from && lead_.to != nullptr && TabStop(window, lead_.to)
-                        ? lead_.to.data()
-                        : NextControl(window, control);
+    QWidget* next = TabStop(window, control)                    ? control
+                    : lead != nullptr && TabStop(window, lead) ? lead
+                                                               : NextControl(window, control);
     if (next == nullptr) return;
     // The ring shows wherever the program moved the focus; it also comes
     // back with the window's activation and with the page shown again.
@@ -167,14 +207,11 @@ class FocusPasser : public QObject {
     }
   }
 
-  // The text field that Tab selects the text of on giving `w` the focus.
-  static QLineEdit* TextOf(QWidget* w) {
-    if (auto* box = qobject_cast<QComboBox*>(w)) return box->lineEdit();
-    return qobject_cast<QLineEdit*>(w);
-  }
-
   QPointer<QWidget> control_;
   Lead lead_;
+  int showing_ = 0;
+  // The control whose focus waits for the record shown, and its lead.
+  Lead waiting_;
 };
 
 }  // namespace
@@ -226,4 +263,42 @@ void DisableLeadingTo(QWidget* control, QWidget* next) {
   const FocusPasser::Lead outer = passer->SetLead({control, next});
   control->setEnabled(false);
   passer->SetLead(outer);
+}
+
+void PassFocusOnFrom(QWidget* control) {
+  QWidget* window = control->window();
+  if (window->focusWidget() != window) return;
+  FocusPasser::Instance()->PassOnFrom(control);
+}
+
+ShowingRecord::ShowingRecord() { FocusPasser::Instance()->BeginShowing(); }
+
+ShowingRecord::~ShowingRecord() { FocusPasser::Instance()->EndShowing(); }
+
+void RestoreTyping(QWidget* control) {
+  QLineEdit* edit = TextOf(control);
+  if (edit == nullptr) return;
+  const QVariantList left = edit->property(kTypingLeft).toList();
+  if (left.size() != 4) return;
+  const QString text = left[0].toString();
+  const int start = left[1].toInt();
+  const int length = left[2].toInt();
+  const int cursor = left[3].toInt();
+  if (length <= 0) {
+    // A caret the user placed, where the program has shown the same text
+    // again (and put its caret at the start).
+    if (edit->text() == text && !edit->hasSelectedText()) edit->setCursorPosition(cursor);
+    return;
+  }
+  if (start == 0 && length == text.size()) {
+    // The whole text, whatever the program has shown meanwhile.
+    edit->selectAll();
+  } else if (edit->text() == text) {
+    // From the end the user started it at, so that Shift and an arrow go
+    // on from where they left off.
+    if (cursor == start)
+      edit->setSelection(start + length, -length);
+    else
+      edit->setSelection(start, length);
+  }
 }

@@ -54,6 +54,41 @@ void KeepFocusPastControlsTakenAway(QWidget* window);
 // the focus has then gone where the rule above says.
 bool FocusPastControlTakenAway(QWidget* window);
 
+// The focus goes on from `control` by the rule above, as if `control` had
+// held it as it was disabled: for the control the program would give the
+// focus back to (a page shown again) that the program disabled meanwhile.
+// Only while `control`'s window holds the focus itself.
+void PassFocusOnFrom(QWidget* control);
+
+// Held by a page while it shows a record: it sets rows, texts and enabled
+// states one control after another, so that halfway through, the controls
+// not yet reached still stand as the record shown before left them. A
+// control disabled under the focus then would hand it on by that mix: past
+// a box the new record enables, or onto one it disables next. While one is
+// held, the focus of a control disabled waits on the window (keys reach no
+// control); once the last one held ends, the focus goes on from that control
+// by the rule above, in the record as shown, and back to the control itself
+// where the record enables it again. Nests: only the outermost one passes
+// the focus on. A key typed right after the click that made the page show
+// the record finds the focus already placed.
+class ShowingRecord {
+ public:
+  ShowingRecord();
+  ~ShowingRecord();
+  ShowingRecord(const ShowingRecord&) = delete;
+  ShowingRecord& operator=(const ShowingRecord&) = delete;
+};
+
+// The text of `control` (a text field, or an editable box's own) takes
+// typing as it did when the focus last left it: text that was selected then
+// is selected again, so that typing replaces it rather than joins it, also
+// where the program has shown the same row again meanwhile; a partial
+// selection, or a caret with nothing selected, comes back where the text is
+// the same as then. For the program that gives the control the
+// focus back (GiveFocusBack); the window's own activation keeps the
+// selection as it is.
+void RestoreTyping(QWidget* control);
+
 // Disables `control`; where it holds the focus, the focus goes on to `next`
 // in place of the next control of the Tab order, where the user's next step
 // lies elsewhere than that order says (the second port chosen leads on to

@@ -7,6 +7,7 @@
 #include <QTimer>
 
 #include "form/FormKit.h"
+#include "form/WindowFocus.h"
 #include "global/ComboRows.h"
 #include "global/GlobalRecord.h"
 #include "model/Module1.h"
@@ -215,6 +216,7 @@ void Page_Global::FillGlobalControls() {
 }
 
 void Page_Global::IniDisplayGlobalCB() {
+  const ShowingRecord showing;
   const GlobalRecord::Record snapshot = Module1.DataGlobal;
   for (int i = 0; i < GlobalRecord::SettingCount; ++i)
     ComboRows::ShowRow(Module1.SelectGlobal_CB[i], GlobalRecord::ShownRow(snapshot, i));
@@ -227,6 +229,7 @@ void Page_Global::ChangedGlobalCB(std::int64_t index) {
   if (index < 0 || index >= GlobalRecord::SettingCount) return;
   QComboBox* box = Module1.SelectGlobal_CB[static_cast<std::size_t>(index)];
   if (!GlobalRecord::Store(Module1.DataGlobal, static_cast<int>(index), box->currentIndex())) return;
+  const ShowingRecord showing;
   if (index == GlobalRecord::PerBank) RebuildMaxBank();
   if (index == GlobalRecord::XpdlSource) ApplyXpdlRule();
   if (index == GlobalRecord::PauseChannel) ApplyPauseRule();

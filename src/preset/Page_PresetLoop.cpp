@@ -8,6 +8,7 @@
 
 #include "form/Pictures.h"
 #include "form/Shapes.h"
+#include "form/WindowFocus.h"
 #include "model/Module1.h"
 #include "model/Prompts.h"
 #include "preset/LoopDisplay.h"
@@ -99,6 +100,7 @@ void Page_Preset::ChangedMouse(std::int64_t kind, std::int64_t column) {
 }
 
 void Page_Preset::DisplayBtnEnable() {
+  const ShowingRecord showing;
   const std::vector<QPushButton*>& buttons = Module1.SelectOrderBtn;
   auto set = [&buttons](std::size_t i, bool on) {
     if (i < buttons.size() && buttons[i] != nullptr) buttons[i]->setEnabled(on);

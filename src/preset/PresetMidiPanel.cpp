@@ -8,6 +8,7 @@
 
 #include "form/FormControls.h"
 #include "form/Shapes.h"
+#include "form/WindowFocus.h"
 #include "model/Module1.h"
 #include "preset/PresetMidi.h"
 
@@ -80,6 +81,7 @@ void FillGridLists() {
 void Display(std::int64_t tab) {
   if (tab < 0 || tab >= PM::TabCount || !TablesReady() || !PresetShown()) return;
   const PM::TabView view = PM::ViewOf(ShownRecord(), Module1.DataGlobal[0], static_cast<int>(tab));
+  const ShowingRecord showing;
 
   for (RoundRectangle* bar : Module1.SelectPsMidi_BR) bar->setVisible(false);
   Module1.SelectPsMidi_BR[static_cast<std::size_t>(tab)]->setVisible(true);

@@ -7,6 +7,7 @@
 
 #include "form/FormControls.h"
 #include "form/FormKit.h"
+#include "form/WindowFocus.h"
 #include "model/Module1.h"
 #include "switch/SwitchArrangement.h"
 #include "switch/SwitchMidi.h"
@@ -152,6 +153,7 @@ void DisplayAudio(std::int64_t n) {
 void DisplaySwitch(std::int64_t n) {
   const int a = AbsoluteSwitch(n);
   if (a < 0) return;
+  const ShowingRecord showing;
   Module1.SwitchSelectedSw = n;
   const Byte* rec = RecordOf(a);
   ShowRow(Module1.SelectSwType_CB[0], rec[R::Type]);

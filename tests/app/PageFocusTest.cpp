@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "connect/Page_Connect.h"
+#include "form/Shapes.h"
 #include "form/ScreenFit.h"
 #include "form/WindowFocus.h"
 #include "global/Page_Global.h"
@@ -32,6 +33,7 @@
 #include "support/MemoryImages.h"
 #include "support/ScriptedPrompts.h"
 #include "support/WindowActivation.h"
+#include "switch/SwitchMidi.h"
 #include "switch/Page_Switch.h"
 
 namespace {
@@ -448,6 +450,179 @@ TEST_F(PageFocus, TypingLeftOnAPageLeftIsStoredAsAClickElsewhereStoresIt) {
   QTest::keyClick(box->lineEdit(), Qt::Key_Return);
   EXPECT_TRUE(MemoryImages::Snapshot() == before);
   EXPECT_EQ(box->currentText(), text);
+}
+
+// A control that the page's redraw disables on the way back hands the
+// focus on as Tab would, with its ring: the order button the user was on
+// goes off with the grid cell the redraw unchooses, and the focus goes on
+// to the next control that takes it.
+TEST_F(PageFocus, AControlTheRedrawDisablesOnTheWayBackPassesTheFocusOn) {
+  Page_Preset* preset = main->Page_Preset1();
+  QTest::mouseClick(main->Btn_Preset(), Qt::LeftButton);
+  QTest::mouseClick(preset->CV_Loop(0, 0), Qt::LeftButton, {}, QPoint(5, 5));
+  QPushButton* carry = preset->OrderButton(3);
+  ASSERT_TRUE(carry->isEnabled());
+  ASSERT_TRUE(TabTo(carry));
+  QTest::mouseClick(main->Btn_Switch(), Qt::LeftButton);
+  QTest::mouseClick(main->Btn_Preset(), Qt::LeftButton);
+  ASSERT_FALSE(carry->isEnabled());
+  QWidget* next = preset->Control<QWidget>(QStringLiteral("CH_Midi"));
+  EXPECT_TRUE(Holds(next));
+  EXPECT_TRUE(RingShows(next));
+}
+
+// An order button that a click on another kind of grid cell switches off
+// hands the focus on as Tab goes among the buttons that cell switches on:
+// from UP, DOWN, LEFT or RIGHT to PARALLEL, from PARALLEL or SPLIT to
+// VA/VB<->VS, and from those two past the buttons to MIDI.
+TEST_F(PageFocus, AnOrderButtonACellSwitchesOffPassesTheFocusToTheNextButtonItSwitchesOn) {
+  enum : int { Parallel, Split, Abs, Carry, Left, Right, Up, Down };
+  const struct {
+    int button;
+    int to;  // -1: MIDI's check box
+  } cases[] = {{Up, Parallel}, {Down, Parallel}, {Left, Parallel}, {Right, Parallel},
+               {Abs, -1},      {Carry, -1},      {Parallel, Abs},  {Split, Abs}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE("order button " + std::to_string(c.button));
+    TearDown();
+    SetUp();
+    Page_Preset* preset = main->Page_Preset1();
+    QTest::mouseClick(main->Btn_Preset(), Qt::LeftButton);
+    // A loop cell switches on the buttons that move it, a joint cell those
+    // that join and split.
+    Canvas* loop = preset->CV_Loop(0, 0);
+    Canvas* joint = preset->CV_Signal(0, 0);
+    const bool onLoop = c.button >= Abs;
+    QTest::mouseClick(onLoop ? loop : joint, Qt::LeftButton, {}, QPoint(5, 5));
+    QPushButton* button = preset->OrderButton(c.button);
+    ASSERT_TRUE(TabTo(button));
+    const std::vector<Byte> memory = MemoryImages::Snapshot();
+    QTest::mouseClick(onLoop ? joint : loop, Qt::LeftButton, {}, QPoint(5, 5));
+    ASSERT_FALSE(button->isEnabled());
+    QWidget* next = c.to < 0 ? preset->Control<QWidget>(QStringLiteral("CH_Midi")) : preset->OrderButton(c.to);
+    EXPECT_TRUE(Holds(next));
+    EXPECT_TRUE(RingShows(next));
+    EXPECT_TRUE(MemoryImages::Snapshot() == memory);
+  }
+}
+
+// A box the program gives the focus back to after a page round takes typing
+// as the user left it: text that was selected is selected again, also where
+// the page has shown the box's row anew on the way back, so that a typed row
+// replaces it; a caret the user placed stays, with nothing selected. The
+// window's own activation keeps the selection as it is.
+class TypingGivenBack : public PageFocus {
+ protected:
+  QComboBox* SwitchBox(int number) const {
+    return main->Page_Switch1()->Control<QComboBox>("ComboBox" + QString::number(number));
+  }
+  Oval* Sw(int k) const { return main->Page_Switch1()->Control<Oval>("Sw" + QString::number(k)); }
+  static Byte MidiOneKind(int a) { return Module1.DataSwitch[static_cast<std::size_t>(a)][SwitchMidi::SlotBase(0)]; }
+  // `box` takes "NOTE" and Return as the row NOTE, stored into switch `a`
+  // alone.
+  void TypeNoteInto(QComboBox* box, int a) {
+    auto others = Module1.DataSwitch;
+    others[static_cast<std::size_t>(a)] = {};
+    ASSERT_TRUE(Holds(box));
+    EXPECT_EQ(box->lineEdit()->selectedText(), box->currentText());
+    for (const Qt::Key key : {Qt::Key_N, Qt::Key_O, Qt::Key_T, Qt::Key_E, Qt::Key_Return}) KeyStroke(key);
+    EXPECT_EQ(box->currentText(), "  NOTE");
+    EXPECT_EQ(MidiOneKind(a), SwitchMidi::KindNote);
+    auto now = Module1.DataSwitch;
+    now[static_cast<std::size_t>(a)] = {};
+    EXPECT_TRUE(now == others) << "another switch changed";
+  }
+};
+
+TEST_F(TypingGivenBack, ABoxTheFocusWentOnToTakesATypedRowAfterAPageRound) {
+  QTest::mouseClick(main->Btn_Switch(), Qt::LeftButton);
+  QTest::mouseClick(SwitchBox(3)->lineEdit(), Qt::LeftButton);  // switch 1's PRESET #
+  KeyStroke(Qt::Key_Escape);
+  QTest::mouseClick(Sw(7), Qt::LeftButton);  // BANK-: no PRESET #
+  ASSERT_FALSE(SwitchBox(3)->isEnabled());
+  ASSERT_TRUE(Holds(SwitchBox(15)));
+  ASSERT_EQ(SwitchBox(15)->lineEdit()->selectedText(), "  NONE");
+  QTest::mouseClick(main->Btn_Preset(), Qt::LeftButton);
+  QTest::mouseClick(main->Btn_Switch(), Qt::LeftButton);
+  EXPECT_TRUE(RingShows(SwitchBox(15)));
+  TypeNoteInto(SwitchBox(15), 6);
+}
+
+TEST_F(TypingGivenBack, ABoxReachedByTabTakesATypedRowAfterAPageRoundOrTheWindowActiveAgain) {
+  for (const char* page : {"PRESET", "SONG/SET", "GLOBAL", "OPTION"}) {
+    SCOPED_TRACE(std::string("by way of ") + page);
+    TearDown();
+    SetUp();
+    QPushButton* other = page == std::string("PRESET")     ? main->Btn_Preset()
+                         : page == std::string("SONG/SET") ? main->Btn_SongSet()
+                         : page == std::string("GLOBAL")   ? main->Btn_Global()
+                                                           : main->Btn_Option();
+    QTest::mouseClick(main->Btn_Switch(), Qt::LeftButton);
+    ASSERT_TRUE(TabTo(SwitchBox(15)));
+    QTest::mouseClick(other, Qt::LeftButton);
+    QTest::mouseClick(main->Btn_Switch(), Qt::LeftButton);
+    TypeNoteInto(SwitchBox(15), 0);
+  }
+  for (const Reactivation how : AllReactivations()) {
+    SCOPED_TRACE(NameOf(how));
+    TearDown();
+    SetUp();
+    QTest::mouseClick(main->Btn_Switch(), Qt::LeftButton);
+    ASSERT_TRUE(TabTo(SwitchBox(15)));
+    ASSERT_TRUE(Reactivate(main, how));
+    TypeNoteInto(SwitchBox(15), 0);
+  }
+}
+
+TEST_F(TypingGivenBack, APresetBoxTakesATypedRowAfterAPageRound) {
+  Page_Preset* preset = main->Page_Preset1();
+  QComboBox* kind = preset->Control<QComboBox>(QStringLiteral("PsM_CB1"));
+  QTest::mouseClick(main->Btn_Preset(), Qt::LeftButton);
+  ASSERT_TRUE(TabTo(kind));
+  const QString shown = kind->currentText();
+  ASSERT_NE(shown, "   CC");
+  const auto presets = Module1.DataPreset;
+  QTest::mouseClick(main->Btn_Switch(), Qt::LeftButton);
+  QTest::mouseClick(main->Btn_Preset(), Qt::LeftButton);
+  ASSERT_TRUE(Holds(kind));
+  EXPECT_EQ(kind->lineEdit()->selectedText(), shown);
+  for (const Qt::Key key : {Qt::Key_C, Qt::Key_C, Qt::Key_Return}) KeyStroke(key);
+  EXPECT_EQ(kind->currentText(), "   CC");
+  auto others = Module1.DataPreset;
+  EXPECT_FALSE(others[0] == presets[0]);
+  others[0] = presets[0];
+  EXPECT_TRUE(others == presets) << "another preset changed";
+}
+
+// A caret the user put in place, nothing selected, stays where it was,
+// also in a box whose row the page shows anew on the way back.
+TEST_F(TypingGivenBack, ACaretPlacedStaysWhereItWasAfterAPageRound) {
+  const struct {
+    const char* what;
+    QPushButton* page;
+    QComboBox* box;
+    QPushButton* other;
+  } cases[] = {
+      {"Preset VOL.A", main->Btn_Preset(), main->Page_Preset1()->Control<QComboBox>(QStringLiteral("CB_VolA")),
+       main->Btn_Global()},
+      {"Switch MIDI.1 TYPE", main->Btn_Switch(), SwitchBox(15), main->Btn_Preset()},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    QTest::mouseClick(c.page, Qt::LeftButton);
+    ASSERT_TRUE(TabTo(c.box));
+    KeyStroke(Qt::Key_End);
+    KeyStroke(Qt::Key_Left);
+    KeyStroke(Qt::Key_Left);
+    ASSERT_FALSE(c.box->lineEdit()->hasSelectedText());
+    const int caret = c.box->lineEdit()->cursorPosition();
+    ASSERT_GT(caret, 0);
+    QTest::mouseClick(c.other, Qt::LeftButton);
+    QTest::mouseClick(c.page, Qt::LeftButton);
+    ASSERT_TRUE(Holds(c.box));
+    EXPECT_FALSE(c.box->lineEdit()->hasSelectedText());
+    EXPECT_EQ(c.box->lineEdit()->cursorPosition(), caret);
+  }
 }
 
 }  // namespace

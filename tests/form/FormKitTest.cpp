@@ -816,12 +816,17 @@ TEST_F(FormFixture, ARepeatAcrossTheWrapOfTheKeyboardsClockIsStillARepeat) {
   ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
   check->setFocus(Qt::TabFocusReason);
   const bool checked = check->isChecked();
+  // Counted, not only read: two toggles would leave the box as it was.
+  int clicks = 0;
+  QObject::connect(check, &QCheckBox::clicked, check, [&clicks] { ++clicks; });
   KeyDown(Qt::Key_Space);
   KeyRepeatPairTo(window->windowHandle(), Qt::Key_Space, {}, 0xFFFFFFF0ul, 0xFFFFFFF0ul);
   KeyRepeatPairTo(window->windowHandle(), Qt::Key_Space, {}, 0xFFFFFFFCul, 0x00000003ul);
   KeyRepeatPairTo(window->windowHandle(), Qt::Key_Space, {}, 0x0000001Eul, 0x0000001Ful);
+  EXPECT_EQ(clicks, 0);
   EXPECT_EQ(check->isChecked(), checked);
   KeyUp(Qt::Key_Space);
+  EXPECT_EQ(clicks, 1);
   EXPECT_EQ(check->isChecked(), !checked);
 }
 

@@ -44,7 +44,9 @@ const FormRow kForm[] = {
 // the Tab order that can take it, past controls disabled, hidden or never
 // focused, round from the last to the first, showing its ring though no key
 // was used; with none to take it, and for a control hidden, the window
-// keeps the focus itself.
+// keeps the focus itself. While a record is shown, the focus waits until
+// the showing ends and then goes on by the states the record has given
+// every control, also to ones it enables after the control with the focus.
 TEST(WindowFocus, AControlDisabledPassesTheFocusOnAsTabWouldAndOneHiddenToNoControl) {
   const struct {
     const char* what;
@@ -54,6 +56,9 @@ TEST(WindowFocus, AControlDisabledPassesTheFocusOnAsTabWouldAndOneHiddenToNoCont
     bool hide;                          // else disable `from`
     const char* to;                     // nullptr: no control
     const char* lead = nullptr;         // disabled by DisableLeadingTo, to this
+    bool showing = false;               // within a record shown, two deep
+    std::vector<const char*> enabledAfter = {};   // then, in the same showing
+    std::vector<const char*> disabledAfter = {};  // then, in the same showing
   } cases[] = {
       {"the next control", "A", {}, {}, false, "B"},
       {"past a disabled and a hidden control to a box", "A", {"B"}, {"C"}, false, "Box"},
@@ -66,6 +71,13 @@ TEST(WindowFocus, AControlDisabledPassesTheFocusOnAsTabWouldAndOneHiddenToNoCont
       {"led to a disabled control: the next", "A", {"Last"}, {}, false, "B", "Last"},
       {"led to a hidden control: the next", "A", {}, {"Last"}, false, "B", "Last"},
       {"led to a caption: the next", "A", {}, {}, false, "B", "Caption"},
+      {"showing: to a control the record enables after", "A", {"B"}, {}, false, "B", nullptr, true, {"B"}},
+      {"showing: past a control the record disables after", "A", {}, {}, false, "Box", nullptr, true, {}, {"B", "C"}},
+      {"showing: back to the control the record enables again", "Box", {}, {}, false, "Box", nullptr, true, {"Box"}},
+      {"showing: none left once the record is shown", "A", {"C", "Box", "Slider", "Last"}, {}, false, nullptr,
+       nullptr, true, {}, {"B"}},
+      {"showing: led", "A", {"Last"}, {}, false, "Last", "Last", true, {"Last"}},
+      {"showing: hidden", "A", {}, {}, true, nullptr, nullptr, true, {"B"}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
@@ -82,13 +94,27 @@ TEST(WindowFocus, AControlDisabledPassesTheFocusOnAsTabWouldAndOneHiddenToNoCont
     for (const char* name : c.hidden) get(name)->hide();
     ASSERT_TRUE(Holds(from));
     ASSERT_FALSE(window.testAttribute(Qt::WA_KeyboardFocusChange));
-    if (c.hide)
-      from->hide();
-    else if (c.lead != nullptr)
-      DisableLeadingTo(from, get(c.lead));
-    else
-      from->setEnabled(false);
-    EXPECT_FALSE(from->isEnabled() && from->isVisible());
+    const auto takeAway = [&] {
+      if (c.hide)
+        from->hide();
+      else if (c.lead != nullptr)
+        DisableLeadingTo(from, get(c.lead));
+      else
+        from->setEnabled(false);
+      EXPECT_FALSE(from->isEnabled() && from->isVisible());
+    };
+    if (c.showing) {
+      const ShowingRecord outer;
+      {
+        const ShowingRecord inner;
+        takeAway();
+        for (const char* name : c.enabledAfter) get(name)->setEnabled(true);
+        for (const char* name : c.disabledAfter) get(name)->setEnabled(false);
+      }
+      EXPECT_TRUE(NoControlHolds(&window)) << "the focus went on before the record was shown";
+    } else {
+      takeAway();
+    }
     if (c.to == nullptr) {
       EXPECT_TRUE(NoControlHolds(&window));
       continue;
@@ -148,11 +174,14 @@ TEST(WindowFocus, ABoxTheFocusGoesOnToTakesTypingAsAfterTab) {
 
 // Where the program shows a box its row only after the focus came to it,
 // its text is selected once the program is done, as a Tab pressed then
-// would find it; but a key the user pressed meanwhile keeps the caret where
-// it put it.
+// would find it; but a key the user pressed or a click meanwhile keeps the
+// caret where it put it.
 TEST(WindowFocus, ABoxShownAfterTheFocusCameHasItsTextSelectedUnlessTheUserActedMeanwhile) {
-  for (const bool keyMeanwhile : {false, true}) {
-    SCOPED_TRACE(keyMeanwhile ? "End pressed meanwhile" : "nothing meanwhile");
+  enum class Meanwhile { Nothing, Key, Click };
+  for (const Meanwhile meanwhile : {Meanwhile::Nothing, Meanwhile::Key, Meanwhile::Click}) {
+    SCOPED_TRACE(meanwhile == Meanwhile::Nothing ? "nothing meanwhile"
+                 : meanwhile == Meanwhile::Key   ? "End pressed meanwhile"
+                                                 : "a click at the text's end meanwhile");
     BoxAfterAButton form;
     ASSERT_TRUE(form.Shown());
     QComboBox* box = form.box;
@@ -167,9 +196,15 @@ TEST(WindowFocus, ABoxShownAfterTheFocusCameHasItsTextSelectedUnlessTheUserActed
     ASSERT_TRUE(TabTo(before));
     KeyStroke(Qt::Key_Space);
     ASSERT_TRUE(Holds(box));
-    if (keyMeanwhile) KeyStroke(Qt::Key_End);
+    if (meanwhile == Meanwhile::Key) KeyStroke(Qt::Key_End);
+    if (meanwhile == Meanwhile::Click) {
+      // Through the window, as the window system hands a click on.
+      QLineEdit* edit = box->lineEdit();
+      const QPoint end = edit->mapTo(&form.window, QPoint(edit->width() - 3, edit->height() / 2));
+      QTest::mouseClick(form.window.windowHandle(), Qt::LeftButton, {}, end);
+    }
     QCoreApplication::processEvents();
-    if (keyMeanwhile) {
+    if (meanwhile != Meanwhile::Nothing) {
       EXPECT_FALSE(box->lineEdit()->hasSelectedText());
       EXPECT_EQ(box->lineEdit()->cursorPosition(), 4);
     } else {

@@ -337,6 +337,31 @@ TEST_F(PresetMidiPage, TypedTextLeftForAnotherTabStoresIntoItsOwnSlot) {
   EXPECT_EQ(msb->currentText(), QStringLiteral("OFF"));  // MIDI.05's MSB
 }
 
+// The focus that a box of the grid gives up as the tab shown disables it
+// lands where Tab goes in the tab as shown, not on a box that the same
+// showing hides next: from MIDI.1's channel, a PC's, into the pedal tab of
+// a pedal switched off, whose boxes are all off or hidden, to the next tab
+// button. A tab button takes the focus of its own when pressed, so the tab
+// is shown here as its button's handler shows it, the focus left in the
+// grid.
+TEST_F(PresetMidiPage, TheFocusABoxGivesUpLandsWhereTabGoesInTheTabShown) {
+  PutSlot(8, 48, {1, 0x04, 0, 10, 0});  // MIDI.01: PC
+  At(8, 42) = 0;                        // the pedal: off
+  ChoosePreset(8);
+  main->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(main));
+  Box(2)->setFocus(Qt::TabFocusReason);
+  ASSERT_TRUE(Box(2)->isEnabled());
+  const auto presets = Module1.DataPreset;
+  page->Btn_Midi_Action(4);
+  ASSERT_EQ(Module1.PresetMidiPage, 3);
+  ASSERT_FALSE(Box(2)->isEnabled());
+  ASSERT_FALSE(Box(6)->isVisible());
+  QWidget* focus = QApplication::focusWidget();
+  EXPECT_EQ(focus, Tab(2)) << (focus ? focus->objectName().toStdString() : "none");
+  EXPECT_TRUE(Module1.DataPreset == presets);
+}
+
 TEST_F(PresetMidiPage, HoldOptionKeepsTheTabForAnotherPreset) {
   ClickTab(4);
   ChoosePreset(3);

@@ -221,6 +221,41 @@ TEST_F(SwitchEditorPage, TypingWhereTheFocusGoesOnFromALockedBoxStoresIntoTheCho
   EXPECT_EQ(Others(6), others);
 }
 
+// The focus that a box disabled under it passes on lands where Tab would
+// take it in the switch as shown, not where the switch shown before left
+// its other boxes halfway through the showing: from switch 1's MIDI.1 CH,
+// whose message is a PC, to switch 2's MIDI.2 CH, whose message is the PC
+// there. A channel typed right after the click, with no turn of the event
+// loop between, goes into switch 2's MIDI.2 and nowhere else.
+TEST_F(SwitchEditorPage, TheFocusABoxPassesOnLandsWhereTabGoesInTheSwitchShown) {
+  QTest::mouseClick(Sw(2), Qt::LeftButton);
+  PickFromList(Box(16), 1);  // MIDI.2 TYPE: PC
+  QTest::mouseClick(Sw(1), Qt::LeftButton);
+  PickFromList(Box(15), 1);  // MIDI.1 TYPE: PC
+  ASSERT_EQ(Record(1)[SwitchMidi::SlotBase(1) + SwitchMidi::Kind], SwitchMidi::KindPc);
+  ASSERT_EQ(Record(0)[SwitchMidi::SlotBase(0) + SwitchMidi::Kind], SwitchMidi::KindPc);
+  ASSERT_TRUE(Box(19)->isEnabled());
+  QTest::mouseClick(Box(19)->lineEdit(), Qt::LeftButton);
+  ASSERT_TRUE(Holds(Box(19)));
+  KeyStroke(Qt::Key_Escape);
+  ASSERT_TRUE(Holds(Box(19)));
+  const auto others = Others(1);
+  auto expected = Module1.DataSwitch[1];
+  expected[static_cast<std::size_t>(SwitchMidi::SlotBase(1) + SwitchMidi::Channel)] = 4;
+  QTest::mouseClick(Sw(2), Qt::LeftButton);
+  ASSERT_FALSE(Box(19)->isEnabled());
+  EXPECT_TRUE(Holds(Box(20)));
+  EXPECT_TRUE(RingShows(Box(20)));
+  EXPECT_EQ(Box(20)->lineEdit()->selectedText(), Box(20)->currentText());
+  for (const Qt::Key key : {Qt::Key_0, Qt::Key_5}) KeyStroke(key);
+  EXPECT_EQ(Box(20)->lineEdit()->text(), "05");
+  KeyStroke(Qt::Key_Return);
+  EXPECT_EQ(Box(20)->currentText(), " 05");
+  EXPECT_EQ(Module1.SwitchSelectedSw, 1);
+  EXPECT_TRUE(Module1.DataSwitch[1] == expected) << "switch 2 holds more or less than channel 5 in MIDI.2";
+  EXPECT_TRUE(Others(1) == others) << "another switch changed";
+}
+
 // Shows switches of NEW and of synthetic records of every type, bytes out of
 // the lists' ranges included, in random order through the page's own ways in.
 TEST_F(SwitchEditorPage, ShowingInRandomOrderNeverWrites) {
