@@ -16,6 +16,10 @@ class AccessCodeSettings {
   AccessCodeSettings(const AccessCodeSettings&) = delete;
   AccessCodeSettings& operator=(const AccessCodeSettings&) = delete;
 
+  // The folder that stands in for the system-wide settings folder; a tool
+  // run by the test finds it through XDG_CONFIG_DIRS.
+  QString Path() const { return dir_.path(); }
+
  private:
   QTemporaryDir dir_;
 };
