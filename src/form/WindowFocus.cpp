@@ -54,7 +54,8 @@ class ActivationFocus : public QObject {
 // Whether the user's last doing was a key or a click. The program disables
 // a control in the handler of what the user did, so this tells how the
 // choice that took the control away was made. It also counts the keys and
-// buttons the user presses, as the window system hands them to a window.
+// buttons the user presses, as the window system hands them to a window,
+// and remembers the typing a text field had as the focus left it.
 class LastInput : public QObject {
  public:
   static LastInput* Instance() {
@@ -146,8 +147,6 @@ class FocusPasser : public QObject {
     return lead;
   }
 
-  void PassOnFrom(QWidget* control) const { PassOn(control, nullptr); }
-
   // ShowingRecord.
   void BeginShowing() { ++showing_; }
   void EndShowing() {
@@ -157,22 +156,6 @@ class FocusPasser : public QObject {
     if (waiting.from != nullptr) PassOn(waiting.from, waiting.to);
   }
 
- protected:
-  bool eventFilter(QObject* watched, QEvent* event) override {
-    if (watched != control_ || event->type() != QEvent::EnabledChange) return false;
-    watched->removeEventFilter(this);
-    QWidget* control = control_;
-    control_ = nullptr;
-    if (control->isEnabled()) return false;
-    QWidget* lead = control == lead_.from ? lead_.to.data() : nullptr;
-    if (showing_ > 0)
-      waiting_ = {control, lead};
-    else
-      PassOn(control, lead);
-    return false;
-  }
-
- private:
   // `control`, disabled under the focus, hands it on: to itself where it
   // can take it again (a record shown has enabled it anew), else to `lead`,
   // else to the next control of the Tab order.
@@ -207,6 +190,22 @@ class FocusPasser : public QObject {
     }
   }
 
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (watched != control_ || event->type() != QEvent::EnabledChange) return false;
+    watched->removeEventFilter(this);
+    QWidget* control = control_;
+    control_ = nullptr;
+    if (control->isEnabled()) return false;
+    QWidget* lead = control == lead_.from ? lead_.to.data() : nullptr;
+    if (showing_ > 0)
+      waiting_ = {control, lead};
+    else
+      PassOn(control, lead);
+    return false;
+  }
+
+ private:
   QPointer<QWidget> control_;
   Lead lead_;
   int showing_ = 0;
@@ -265,11 +264,7 @@ void DisableLeadingTo(QWidget* control, QWidget* next) {
   passer->SetLead(outer);
 }
 
-void PassFocusOnFrom(QWidget* control) {
-  QWidget* window = control->window();
-  if (window->focusWidget() != window) return;
-  FocusPasser::Instance()->PassOnFrom(control);
-}
+void PassFocusOnFrom(QWidget* control) { FocusPasser::Instance()->PassOn(control, nullptr); }
 
 ShowingRecord::ShowingRecord() { FocusPasser::Instance()->BeginShowing(); }
 

@@ -57,7 +57,7 @@ bool FocusPastControlTakenAway(QWidget* window);
 // The focus goes on from `control` by the rule above, as if `control` had
 // held it as it was disabled: for the control the program would give the
 // focus back to (a page shown again) that the program disabled meanwhile.
-// Only while `control`'s window holds the focus itself.
+// Where a control of the window holds the focus, it stays there.
 void PassFocusOnFrom(QWidget* control);
 
 // Held by a page while it shows a record: it sets rows, texts and enabled

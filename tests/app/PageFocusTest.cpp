@@ -549,14 +549,12 @@ TEST_F(TypingGivenBack, ABoxTheFocusWentOnToTakesATypedRowAfterAPageRound) {
 }
 
 TEST_F(TypingGivenBack, ABoxReachedByTabTakesATypedRowAfterAPageRoundOrTheWindowActiveAgain) {
-  for (const char* page : {"PRESET", "SONG/SET", "GLOBAL", "OPTION"}) {
-    SCOPED_TRACE(std::string("by way of ") + page);
+  // PRESET, SONG/SET, GLOBAL and OPTION, by their places among the buttons.
+  for (const std::size_t place : {0, 1, 3, 4}) {
     TearDown();
     SetUp();
-    QPushButton* other = page == std::string("PRESET")     ? main->Btn_Preset()
-                         : page == std::string("SONG/SET") ? main->Btn_SongSet()
-                         : page == std::string("GLOBAL")   ? main->Btn_Global()
-                                                           : main->Btn_Option();
+    QPushButton* other = PageButtons()[place];
+    SCOPED_TRACE("by way of " + other->text().toStdString());
     QTest::mouseClick(main->Btn_Switch(), Qt::LeftButton);
     ASSERT_TRUE(TabTo(SwitchBox(15)));
     QTest::mouseClick(other, Qt::LeftButton);
